@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/base/Exception.h"
+
+namespace gannet {
+
+GANNET_EXCEPTION(SocketException);
+
+}  // namespace gannet
