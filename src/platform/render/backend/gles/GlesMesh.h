@@ -1,0 +1,33 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/backend/GraphicsDevice.h"
+
+namespace gannet::gles {
+
+// A vertex array object with its two buffers.
+class GlesMesh final : public GpuMesh {
+public:
+  GlesMesh();
+  GlesMesh(const GlesMesh&) = delete;
+  GlesMesh& operator=(const GlesMesh&) = delete;
+  ~GlesMesh() override;
+
+  void SetVertices(std::span<const VertexElement> layout, int stride,
+                   std::span<const std::byte> data) override;
+  void UpdateVertices(std::size_t byteOffset, std::span<const std::byte> data) override;
+  void SetIndices(std::span<const std::uint32_t> indices) override;
+
+  void Draw(std::size_t firstIndex, std::size_t indexCount) const;
+
+  // Sets what shaders read from the attributes that a mesh leaves out.
+  static void SetAttributeDefaults();
+
+private:
+  GLuint mArray = 0;
+  GLuint mVertices = 0;
+  GLuint mIndices = 0;
+};
+
+}  // namespace gannet::gles

@@ -1,0 +1,84 @@
+#include "platform/render/backend/gles/GlesTexture.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace gannet::gles {
+namespace {
+
+GLenum StorageFormat(PixelFormat format) {
+  constexpr GLenum FORMATS[] = {GL_RGBA8, GL_RGB8, GL_R8, GL_DEPTH24_STENCIL8};
+  return FORMATS[static_cast<int>(format)];
+}
+
+GLint WrapMode(TextureWrapMode mode) {
+  switch (mode) {
+    case TextureWrapMode::Repeat:
+      return GL_REPEAT;
+    case TextureWrapMode::Mirror:
+      return GL_MIRRORED_REPEAT;
+    default:
+      return GL_CLAMP_TO_EDGE;
+  }
+}
+
+GLint MinFilter(FilterMode mode, bool mipmaps) {
+  switch (mode) {
+    case FilterMode::Point:
+      return mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+    case FilterMode::Trilinear:
+      return mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+    default:
+      return mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+  }
+}
+
+}  // namespace
+
+GlesTexture::GlesTexture(int width, int height, PixelFormat format, bool mipmaps)
+    : mWidth(width), mHeight(height), mFormat(format), mMipmaps(mipmaps) {
+  const auto longSide = static_cast<unsigned>(std::max(width, height));
+  const int levels = mipmaps ? static_cast<int>(std::bit_width(longSide)) : 1;
+  glGenTextures(1, &mName);
+  glBindTexture(GL_TEXTURE_2D, mName);
+  glTexStorage2D(GL_TEXTURE_2D, levels, StorageFormat(format), width, height);
+  if (format == PixelFormat::Alpha8) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
+}
+
+GlesTexture::~GlesTexture() {
+  glDeleteTextures(1, &mName);
+}
+
+void GlesTexture::Upload(int firstRow, int rowCount, const std::uint8_t* pixels) {
+  const GLenum layout = mFormat == PixelFormat::Alpha8 ? GL_RED : GL_RGBA;
+  glBindTexture(GL_TEXTURE_2D, mName);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, mWidth, rowCount, layout, GL_UNSIGNED_BYTE,
+                  pixels);
+  if (mMipmaps) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+}
+
+void GlesTexture::Bind(int unit, Sampling sampling) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, mName);
+  if (mFormat == PixelFormat::DepthStencil) {
+    // A filtered depth texture is incomplete in OpenGL ES and reads as zero.
+    sampling.filter = FilterMode::Point;
+  }
+  if (mSampling == sampling) {
+    return;
+  }
+  mSampling = sampling;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(sampling.filter, mMipmaps));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, MinFilter(sampling.filter, false));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(sampling.wrap));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(sampling.wrap));
+}
+
+}  // namespace gannet::gles

@@ -1,0 +1,2 @@
+#pragma shader "Unlit/Texture"
+#include "Surface.glsl"
