@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/scripting/LuaClient.h"
+
+namespace gannet {
+
+class XScriptsLoaderBase;
+
+// The game's Lua host: it chooses the script loader and carries script messages into Lua.
+class XLuaClient : public LuaClient {
+public:
+  using CallBeforMain = Action;
+
+  // The name of every text chunk in Lua's error messages.
+  static constexpr std::string_view CHUNK_NAME = "XLuaClient";
+
+  // Chosen once, and kept across hosts.
+  static std::shared_ptr<XScriptsLoaderBase> scriptLoader;
+  static CallBeforMain DoSomethingCallBeforMain;
+
+  // Calls the function, when it is set, with the table (when that is set) and then the rest.
+  template <class... A>
+  static void CallMethod(const LuaFunction& func, const LuaTable& table, const A&... parms) {
+    if (table) {
+      func.Call(table, parms...);
+    } else {
+      func.Call(parms...);
+    }
+  }
+
+  static void SafeRelease(LuaHandle& handle) { handle.Release(); }
+
+  // Each gives the script's first result, and nil without a host.
+  static Value DoFile(std::string_view fileName);
+  static Value Require(std::string_view fileName);
+  static Value DoString(std::string_view chunk, std::string_view chunkName = CHUNK_NAME);
+
+  static lua_State* GetL();
+  [[noreturn]] static void ShowStack(std::string_view message);
+  static std::string StackMsg(std::string_view message);
+  static void SetUseNativeInt64(bool b);
+
+  virtual void OnLowMemory();
+
+  // Calls "OnNativeMessage". A message is dropped while Lua has no such function.
+  virtual void PostMessage(Args obj);
+
+  void Reset() { StartMain(false); }
+  void ScriptsStart() { StartMain(false); }
+  void Reload();
+  void Clear();
+  float InitProgress() const;
+  bool IsInitDone() const { return isInitDone; }
+
+  void Destroy() override;
+
+protected:
+  std::shared_ptr<LuaFileLoader> InitLoader() override;
+  void OnLoadFinished() override;
+  void OnSceneLoaded(const Scene& scene, LoadSceneMode mode) override;
+
+private:
+  LuaFunction messageFunction;
+  LuaFunction onLowMemoryFunction;
+  bool isInitDone = false;
+};
+
+}  // namespace gannet

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace gannet {
+
+class TypeRegistry;
+
+void RegisterHostTypes(TypeRegistry& types);
+
+// Joins the frame.
+void InstallHost();
+
+}  // namespace gannet

@@ -1,0 +1,108 @@
+#include "platform/types/Object.h"
+
+#include <vector>
+
+#include "platform/base/Console.h"
+#include "platform/base/Scope.h"
+#include "platform/types/Type.h"
+
+namespace gannet {
+namespace {
+
+struct Objects {
+  std::vector<Object*> live;
+  std::vector<Object*> destroyed;
+  int lastInstanceId = 0;
+};
+
+Objects& All() {
+  return Immortal<Objects>();
+}
+
+}  // namespace
+
+const Type& Bindable::GetClass() const {
+  return Type::OfInstance(*this);
+}
+
+Object::Object()
+    : mSlot(new ObjectSlot{this, 1}),
+      mLiveIndex(All().live.size()),
+      mInstanceId(++All().lastInstanceId) {
+  All().live.push_back(this);
+}
+
+Object::~Object() {
+  if (!IsDestroyed()) {
+    // Only a constructor that threw gets here.
+    Retire();
+    All().destroyed.pop_back();
+  }
+  RefBase::Release(mSlot);
+}
+
+size_t Object::LiveCount() {
+  return All().live.size();
+}
+
+void Object::DestroyUnusedAssets() {
+  for (Object* object : std::vector(All().live)) {
+    if (object->mSlot->holders == 1 && dynamic_cast<Asset*>(object) != nullptr) {
+      DestroyImmediate(object);
+    }
+  }
+}
+
+void Object::FreeDestroyed() {
+  // A destructor may destroy further objects, so the list can grow meanwhile.
+  std::vector<Object*>& destroyed = All().destroyed;
+  for (size_t i = 0; i < destroyed.size(); ++i) {
+    delete destroyed[i];
+  }
+  destroyed.clear();
+}
+
+void Object::DestroyAll() {
+  for (Object* object : std::vector(All().live)) {
+    DestroyImmediate(object);
+  }
+  FreeDestroyed();
+}
+
+void Object::TakePlaceOf(Object& other) {
+  std::swap(mSlot, other.mSlot);
+  std::swap(mInstanceId, other.mInstanceId);
+  mSlot->object = this;
+  other.mDying = true;
+  other.Retire();
+}
+
+void Object::Dismantle() {
+  LogExceptions([this] { OnDestroy(); });
+}
+
+void Object::Retire() {
+  std::vector<Object*>& live = All().live;
+  live[mLiveIndex] = live.back();
+  live[mLiveIndex]->mLiveIndex = mLiveIndex;
+  live.pop_back();
+  mSlot->object = nullptr;
+  All().destroyed.push_back(this);
+}
+
+void DestroyImmediate(Object* object) {
+  if (object == nullptr || object->mDying || !object->CanBeDestroyed()) {
+    return;
+  }
+  object->mDying = true;
+  LogExceptions([object] { object->Dismantle(); });
+  object->Retire();
+}
+
+void RefBase::Release(ObjectSlot* slot) {
+  if (--slot->holders == 0) {
+    delete slot;
+  }
+}
+
+}  // namespace gannet
