@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,6 @@ struct TarEntry {
 class TarReader final : public InputStream {
 public:
   explicit TarReader(InputStream& source);
-  ~TarReader() override;
 
   // Nothing after the last entry. By then `source` has been read to its end, so a checksum that it
   // keeps there has been checked.
@@ -32,14 +32,17 @@ public:
   std::size_t Read(std::span<char> buffer) override;
 
 private:
-  void Open();
+  struct Closer {
+    void operator()(archive* handle) const;
+  };
+
   long Supply(const void** block) noexcept;
   [[noreturn]] void Fail() const;
 
   InputStream& mSource;
   std::vector<char> mBlock;
   std::exception_ptr mSourceError;
-  archive* mArchive = nullptr;
+  std::unique_ptr<archive, Closer> mArchive;
 };
 
 }  // namespace gannet

@@ -3,19 +3,19 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <stop_token>
 #include <string>
 
+#include "platform/base/Exception.h"
 #include "platform/io/InputStream.h"
 
 namespace gannet {
 
 // A transfer failed. `HttpStatus` is the server's error status, or 0 for any other cause.
-class TransferError : public std::runtime_error {
+class WebException : public Exception {
 public:
-  explicit TransferError(const std::string& text, int httpStatus = 0)
-      : std::runtime_error(text), mHttpStatus(httpStatus) {}
+  explicit WebException(const std::string& text, int httpStatus = 0)
+      : Exception("WebException", text, {}), mHttpStatus(httpStatus) {}
 
   int HttpStatus() const { return mHttpStatus; }
 
@@ -23,14 +23,14 @@ private:
   int mHttpStatus;
 };
 
-// The part of a remote file to fetch. FTP knows no last byte and sends all the rest.
+// The part of a remote file to fetch; without `last`, all the rest.
 struct ByteRange {
   std::int64_t first = 0;
   std::optional<std::int64_t> last;
 };
 
 // A remote file (HTTP, HTTPS or FTP) read in flat memory by one worker thread. Calls block, and
-// throw TransferError on a failure or as soon as `stop` is requested. The stall time-out runs only
+// throw WebException on a failure or as soon as `stop` is requested. The stall time-out runs only
 // inside a call, so the reader may rest for as long as it likes.
 class UrlStream final : public InputStream {
 public:
