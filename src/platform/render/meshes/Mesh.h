@@ -1,0 +1,111 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+#include "platform/render/meshes/Vertex.h"
+#include "platform/types/Object.h"
+
+namespace gannet {
+
+class GpuMesh;
+
+// A run of a mesh's indices that one material draws.
+struct SubMesh {
+  size_t firstIndex = 0;
+  size_t indexCount = 0;
+};
+
+// Triangles, clockwise from the front. The data stays in memory, and only what has changed goes to
+// the device at the next draw. A mesh with an index beyond its vertices is not drawn.
+class Mesh final : public Asset {
+public:
+  static constexpr size_t MAX_VERTICES = size_t{1} << 21;
+  static constexpr size_t MAX_SUB_MESHES = 256;
+
+  Mesh();
+
+  // Keeps its memory for the next filling.
+  void Clear();
+
+  // Replaces everything with one sub-mesh. `channels` has the bits of VertexChannels.
+  void Assign(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+              unsigned channels);
+
+  // Overwrites vertices that exist.
+  void UpdateVertices(size_t first, std::span<const Vertex> vertices);
+
+  // Replaces all indices. Without `subMeshes` they make one.
+  void SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes = {});
+
+  // One channel at a time. The positions set the number of vertices; any other list must have that
+  // length, or be empty to drop its channel.
+  void SetPositions(const std::vector<Vector3>& positions);
+  void SetNormals(const std::vector<Vector3>& normals);
+  void SetColors(const std::vector<Color>& colors);
+  void SetUVs(int channel, const std::vector<Vector2>& uvs);
+  void SetBoneWeights(std::vector<BoneWeight> weights);
+
+  // Of one sub-mesh; one past the last adds it. Raises for an index that has no vertex.
+  void SetTriangles(const std::vector<int>& triangles, int subMesh = 0);
+
+  // Empty for a channel that it does not have.
+  std::vector<Vector3> GetPositions() const;
+  std::vector<Vector3> GetNormals() const;
+  std::vector<Color> GetColors() const;
+  std::vector<Vector2> GetUVs(int channel) const;
+  std::vector<int> GetTriangles() const { return {mIndices.begin(), mIndices.end()}; }
+
+  std::span<const Vertex> Vertices() const { return mVertices; }
+  std::span<const uint32_t> Indices() const { return mIndices; }
+  std::span<const SubMesh> SubMeshes() const { return mSubMeshes; }
+  std::span<const BoneWeight> BoneWeights() const { return mBoneWeights; }
+  int GetVertexCount() const { return static_cast<int>(mVertices.size()); }
+  int GetSubMeshCount() const { return static_cast<int>(mSubMeshes.size()); }
+
+  // They follow the vertices, except from a `SetBounds` to the next `RecalculateBounds`.
+  const Bounds& GetBounds() const;
+  void SetBounds(const Bounds& bounds);
+  void RecalculateBounds();
+
+  void RecalculateNormals();
+
+  bool IsDrawable() const { return !mIndices.empty() && mHighestIndex < mVertices.size(); }
+
+  // For the pipeline: the device's copy, brought up to date.
+  GpuMesh& OnDevice();
+
+  // From mesh space to each bone's, for a skinned renderer.
+  std::vector<Matrix4x4> bindPoses;
+
+private:
+  ~Mesh() override;
+  void OnDestroy() override;
+
+  template <class T, class Store>
+  void SetChannel(unsigned channel, const std::vector<T>& values, Store store);
+  template <class T, class Read>
+  std::vector<T> GetChannel(unsigned channel, Read read) const;
+  void MarkVerticesReplaced();
+  void MarkIndicesReplaced();
+
+  std::vector<Vertex> mVertices;
+  std::vector<uint32_t> mIndices;
+  std::vector<SubMesh> mSubMeshes;
+  std::vector<BoneWeight> mBoneWeights;
+  unsigned mChannels = 0;
+  uint32_t mHighestIndex = 0;
+
+  mutable Bounds mBounds;
+  mutable bool mBoundsAreStale = false;
+  bool mBoundsAreFixed = false;
+
+  std::unique_ptr<GpuMesh> mOnDevice;
+  bool mVerticesReplaced = true;
+  bool mIndicesReplaced = true;
+  size_t mFirstChanged = 0;
+  size_t mChangedEnd = 0;
+};
+
+}  // namespace gannet

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/base/Math.h"
+#include "platform/render/textures/Sampling.h"
+#include "platform/types/Object.h"
+
+namespace gannet {
+
+class GpuTexture;
+
+// A picture that shaders can read, with its origin at the bottom left. Its copy on the device is
+// made when it is first drawn and freed when the texture is destroyed.
+class Texture : public Asset {
+public:
+  int GetWidth() const { return mWidth; }
+  int GetHeight() const { return mHeight; }
+  Vector2 GetSize() const { return {mWidth, mHeight}; }
+
+  Sampling GetSampling() const { return {filterMode, wrapMode}; }
+
+  // For the pipeline: the device's copy, brought up to date.
+  virtual GpuTexture& OnDevice() = 0;
+
+  FilterMode filterMode = FilterMode::Bilinear;
+  TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+
+protected:
+  Texture(int width, int height);
+  ~Texture() override;
+
+  // Raises unless each side is from 1 to MAX_TEXTURE_SIZE. Drops the device's copy.
+  void SetSize(int width, int height);
+  void OnDestroy() override;
+
+  std::unique_ptr<GpuTexture> mOnDevice;
+
+private:
+  int mWidth = 0;
+  int mHeight = 0;
+};
+
+}  // namespace gannet
