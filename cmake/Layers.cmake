@@ -1,3 +1,9 @@
+# Nearly every source reads these, so they are compiled once.
+set(GANNET_COMMON_HEADERS
+    <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional>
+    <map> <memory> <mutex> <optional> <span> <string> <thread> <unordered_map> <unordered_set>
+    <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
 # gannet_layer(NAME FOLDERS folder... [ABOVE layer...] [USES library...])
 #
 # A layer is a static library of everything in its folders under src/. Its include path holds links
@@ -23,6 +29,11 @@ function(gannet_layer name)
   endif()
   target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${LAYER_ABOVE} PRIVATE ${LAYER_USES})
+  if(name STREQUAL "base")
+    target_precompile_headers(base PRIVATE ${GANNET_COMMON_HEADERS})
+  else()
+    target_precompile_headers(${name} REUSE_FROM base)
+  endif()
 endfunction()
 
 # gannet_embed(LAYER FUNCTION PATTERN)
