@@ -42,6 +42,8 @@ public:
   Ref<Texture> GetMainTexture() const;
   void SetMainTexture(Texture* texture);
 
+  // The shader's texture properties, in the order it declares them.
+  std::vector<int> GetTexturePropertyNameIDs() const;
   // The two halves of the vector NAME_ST.
   Vector2 GetTextureScale(std::string_view texture) const;
   Vector2 GetTextureOffset(std::string_view texture) const;

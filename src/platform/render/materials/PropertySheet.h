@@ -41,6 +41,8 @@ public:
   // Valid until the next change.
   const PropertyValue* Find(PropertyId id) const;
 
+  // Those that were set, without the defaults.
+  const std::vector<PropertyValue>& Values() const { return mValues; }
   bool IsEmpty() const { return mValues.empty(); }
 
 protected:

@@ -12,6 +12,8 @@ namespace gannet {
 class DrawList;
 struct CameraView;
 
+enum class ShadowCastingMode { Off, On };
+
 // A component that cameras draw. A subclass says how large it is and submits meshes; layers,
 // culling, sorting, property blocks and sprite masks are dealt with here.
 class Renderer : public Behaviour, public Sortable {
@@ -48,6 +50,8 @@ public:
   void CollectDraws(const CameraView& view, DrawList& list);
 
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+  // Kept for callers; this renderer draws no shadow maps.
+  ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
 
 protected:
   virtual Bounds ComputeLocalBounds() const = 0;
