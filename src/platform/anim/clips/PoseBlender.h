@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/anim/AnimatedProperty.h"
+#include "platform/anim/clips/AnimationClip.h"
+#include "platform/base/StringMap.h"
+
+namespace gannet {
+
+// Mixes weighted clips into the properties below one object, for the player that owns it.
+//
+// Layers are given from the highest down. Each takes as much of a property as its weights add up
+// to, and leaves the rest to those below; what is finally gathered counts as the whole.
+class PoseBlender {
+public:
+  // Which of the blender's properties each track of a clip drives. Filled at its first use.
+  struct Binding {
+    AnimationClip::Tracks tracks;
+    std::vector<int> channels;  // -1 where the property does not exist
+  };
+
+  explicit PoseBlender(GameObject& root) : mRoot(&root) {}
+
+  // Weights that are not above 0 add nothing.
+  void Blend(const AnimationClip& clip, Binding& binding, float time, float weight);
+  void EndLayer();
+
+  // Adds how far the clip has come from its first pose on top of all layers.
+  void AddOnTop(const AnimationClip& clip, Binding& binding, float time, float weight);
+
+  // Writes what was gathered and starts afresh. It can run Lua, and nothing may be gathered then.
+  void Apply();
+  bool IsApplying() const { return mIsApplying; }
+
+private:
+  struct Sum {
+    Vector4 value{0};
+    float weight = 0;
+
+    void Add(const Vector4& more, float moreWeight, bool isRotation);
+  };
+
+  struct Channel {
+    AnimatedProperty property;
+    Vector4 rest;  // what additive clips add to when nothing else plays
+    Sum layer;
+    Sum total;
+    std::optional<Vector4> addition;
+  };
+
+  void Bind(const AnimationClip& clip, Binding& binding);
+  int FindChannel(const ClipTrack& track);
+  static Vector4 Sample(const ClipTrack& track, float time, bool isRotation);
+  static Vector4 Combine(const Vector4& base, const Vector4& addition, bool isRotation);
+
+  Ref<GameObject> mRoot;
+  std::vector<Channel> mChannels;
+  StringMap<int> mChannelIndices;
+  bool mIsApplying = false;
+};
+
+}  // namespace gannet
