@@ -17,12 +17,12 @@ constexpr FontStyle MakeFontStyle(bool bold, bool italic) {
 }
 
 // Larger sizes are drawn at this one.
-inline constexpr int kMaxGlyphSize = 512;
+inline constexpr int MAX_GLYPH_SIZE = 512;
 
 // Names one picture of one character.
 struct GlyphKey {
   char32_t codePoint = 0;
-  int size = 1;  // The em in pixels, from 1 to kMaxGlyphSize.
+  int size = 1;  // The em in pixels, from 1 to MAX_GLYPH_SIZE.
   FontStyle style = FontStyle::Normal;
 
   bool operator==(const GlyphKey&) const = default;

@@ -48,7 +48,7 @@ private:
   bool ReadTag(RichTextToken& token);
 
   std::string_view mText;
-  std::size_t mPosition = 0;
+  size_t mPosition = 0;
   bool mRichText;
 };
 
