@@ -2,16 +2,14 @@
 
 #include <cstdio>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "platform/base/Exception.h"
+#include "platform/base/MainThread.h"
 #include "platform/base/Scope.h"
 
 namespace gannet {
 namespace {
-
-const std::thread::id MAIN_THREAD = std::this_thread::get_id();
 
 struct ForeignLines {
   std::mutex mutex;
@@ -36,7 +34,7 @@ void Deliver(const LogLine& line) {
 
 void Write(LogLine line) {
   Print(line);
-  if (std::this_thread::get_id() == MAIN_THREAD) {
+  if (IsMainThread()) {
     Deliver(line);
     return;
   }

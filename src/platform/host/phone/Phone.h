@@ -45,6 +45,7 @@ public:
 
   virtual std::string DeviceUniqueIdentifier() = 0;
   virtual void OpenUrl(const std::string& url) = 0;
+  virtual void SetFullScreen(bool fullScreen) = 0;
 
   // A channel with the same id is updated.
   virtual void RegisterChannel(const NotificationChannel& channel) = 0;
