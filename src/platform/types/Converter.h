@@ -45,8 +45,10 @@ const Overload& NativeOverload(const Value& function, const std::type_info& poin
 
 template <class T>
 Type& ClassTypeOf() {
-  static Type& type = NewClassType(
-      [](const Bindable& instance) { return dynamic_cast<const T*>(&instance) != nullptr; });
+  static Type& type = NewClassType([](const Bindable& instance) {
+    const T* found = dynamic_cast<const T*>(&instance);
+    return found != nullptr;
+  });
   return type;
 }
 
