@@ -14,6 +14,9 @@ struct PropertyId {
   PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
   PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
 
+  // Empty for a number that no name has.
+  const std::string& Name() const;
+
   auto operator<=>(const PropertyId&) const = default;
 
   int value = 0;  // no name has 0

@@ -11,7 +11,7 @@ namespace gannet {
 struct PropertyValue {
   PropertyId id;
   PropertyKind kind = PropertyKind::Float;
-  // A float is in x. For a texture, the colour that is read while there is none.
+  // A float is in x. For a texture's default, the colour that is read while there is none.
   Vector4 numbers;
   Ref<Texture> texture;
 };

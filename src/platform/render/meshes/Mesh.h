@@ -61,6 +61,7 @@ public:
   std::span<const uint32_t> Indices() const { return mIndices; }
   std::span<const SubMesh> SubMeshes() const { return mSubMeshes; }
   std::span<const BoneWeight> BoneWeights() const { return mBoneWeights; }
+  unsigned GetChannels() const { return mChannels; }
   int GetVertexCount() const { return static_cast<int>(mVertices.size()); }
   int GetSubMeshCount() const { return static_cast<int>(mSubMeshes.size()); }
 
@@ -70,6 +71,8 @@ public:
   void RecalculateBounds();
 
   void RecalculateNormals();
+  // For each of MAX_BONES bones, the box around the vertices that it moves.
+  std::span<const std::optional<Bounds>> BoneBounds() const;
 
   bool IsDrawable() const { return !mIndices.empty() && mHighestIndex < mVertices.size(); }
 
@@ -98,6 +101,7 @@ private:
   uint32_t mHighestIndex = 0;
 
   mutable Bounds mBounds;
+  mutable std::vector<std::optional<Bounds>> mBoneBounds;  // empty while stale
   mutable bool mBoundsAreStale = false;
   bool mBoundsAreFixed = false;
 

@@ -50,13 +50,16 @@ private:
     RenderTextureFormat format = RenderTextureFormat::Default;
   };
 
+  using Temporary = std::pair<PropertyId, Ref<RenderTexture>>;
+
+  Command& Record(Command::Kind kind, PropertyId name);
   void Run(const Command& command);
   void Release(PropertyId name);
   Texture& Resolve(const RenderTargetId& id) const;
 
   std::string mName;
   std::vector<Command> mCommands;
-  std::vector<std::pair<PropertyId, Ref<RenderTexture>>> mTemporaries;
+  std::vector<Temporary> mTemporaries;
 };
 
 }  // namespace gannet

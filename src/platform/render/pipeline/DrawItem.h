@@ -44,6 +44,8 @@ struct DrawItem {
   // A small whole mesh of positions, colours and first UVs, which may be moved into world space to
   // share a draw with its like.
   bool mergeable = false;
+  // For a blit: the positions are in clip space already, whatever the view.
+  bool coversTarget = false;
 };
 
 // Where draws stand among the others: by layer, then order, then render queue, then distance, then

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/meshes/Mesh.h"
+#include "platform/render/meshes/MeshBuilder.h"
 #include "platform/render/pipeline/DrawItem.h"
 
 namespace gannet {
@@ -58,7 +58,6 @@ private:
   void Emit(const Entry& entry);
   void SwitchMasks(std::optional<int> group);
   bool Merge(const DrawItem& item);
-  void AppendMerged(const DrawItem& item);
 
   const CameraView* mView = nullptr;
   Place mCurrent{};
@@ -75,8 +74,7 @@ private:
   std::optional<int> mMaskedGroup;  // whose masks are in the stencil buffer
 
   Ref<Mesh> mMerged;
-  std::vector<Vertex> mMergedVertices;
-  std::vector<uint32_t> mMergedIndices;
+  MeshBuilder mMergedParts;
 };
 
 }  // namespace gannet

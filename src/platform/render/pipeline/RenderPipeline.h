@@ -26,6 +26,8 @@ public:
 
   // Draws the frame if it was skipped, so that the screen and cameras' targets can be read.
   static void CatchUp();
+  // The same, but only when a frame would draw into this texture.
+  static void CatchUpFor(const Texture& texture);
   static RenderTexture& ScreenTexture();
 
   // Of a frame drawn now, without features' passes. It needs no device.

@@ -78,7 +78,7 @@ private:
   std::vector<PropertySheet> mSlotBlocks;
   std::optional<Bounds> mLocalBounds;
   SortingGroupCache mGroup;
-  std::optional<size_t> mEnabledIndex;
+  size_t mEnabledIndex = 0;
 };
 
 }  // namespace gannet

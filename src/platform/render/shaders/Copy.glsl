@@ -2,5 +2,5 @@
 #include "FullScreen.glsl"
 
 #ifdef FRAGMENT
-void main() { oColor = texture(_MainTex, vUv); }
+void main() { oColor = texture(_MainTex, TransformUv(vUv, _MainTex_ST)); }
 #endif

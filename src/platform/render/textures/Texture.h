@@ -4,6 +4,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/render/textures/Sampling.h"
+#include "platform/render/textures/Bitmap.h"
 #include "platform/types/Object.h"
 
 namespace gannet {
@@ -18,10 +19,12 @@ public:
   int GetHeight() const { return mHeight; }
   Vector2 GetSize() const { return {mWidth, mHeight}; }
 
+  PixelRect GetPixelRect() const { return {0, 0, mWidth, mHeight}; }
   Sampling GetSampling() const { return {filterMode, wrapMode}; }
 
   // For the pipeline: the device's copy, brought up to date.
   virtual GpuTexture& OnDevice() = 0;
+  bool IsOnDevice() const { return mOnDevice != nullptr; }
 
   FilterMode filterMode = FilterMode::Bilinear;
   TextureWrapMode wrapMode = TextureWrapMode::Clamp;

@@ -43,7 +43,7 @@ public:
   // One byte or four a pixel, by the format; rows have no padding.
   std::span<uint8_t> RawPixels() { return mPixels; }
 
-  void Apply() { Apply({0, 0, GetWidth(), GetHeight()}); }
+  void Apply() { Apply(GetPixelRect()); }
   void Apply(const PixelRect& changed);
 
   // A new size, all zeros.

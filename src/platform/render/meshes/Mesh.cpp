@@ -1,0 +1,243 @@
+#include "platform/render/meshes/Mesh.h"
+
+#include "platform/render/meshes/VertexPacker.h"
+
+namespace gannet {
+namespace {
+
+constexpr Vector4 Vertex::*UV_MEMBERS[] = {&Vertex::uv0, &Vertex::uv1, &Vertex::uv2, &Vertex::uv3};
+
+}  // namespace
+
+Mesh::Mesh() = default;
+Mesh::~Mesh() = default;
+
+template <class T, class Store>
+void Mesh::SetChannel(unsigned channel, const std::vector<T>& values, Store store) {
+  if (!values.empty() && values.size() != mVertices.size()) {
+    throw ArgumentException("{} values were given for a mesh of {} vertices", values.size(),
+                            mVertices.size());
+  }
+  for (size_t i = 0; i < values.size(); ++i) {
+    store(mVertices[i], values[i]);
+  }
+  mChannels = values.empty() ? mChannels & ~channel : mChannels | channel;
+  mVerticesReplaced = true;
+}
+
+template <class T, class Read>
+std::vector<T> Mesh::GetChannel(unsigned channel, Read read) const {
+  std::vector<T> values((mChannels & channel) == channel ? mVertices.size() : 0);
+  for (size_t i = 0; i < values.size(); ++i) {
+    values[i] = std::invoke(read, mVertices[i]);
+  }
+  return values;
+}
+
+void Mesh::Clear() {
+  Assign({}, {}, 0);
+  mSubMeshes.clear();
+}
+
+void Mesh::Assign(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                  unsigned channels) {
+  CheckedCount(std::ssize(vertices), MAX_VERTICES);
+  mVertices.assign(vertices.begin(), vertices.end());
+  mBoneWeights.clear();
+  mChannels = channels;
+  MarkVerticesReplaced();
+  SetIndices(indices);
+}
+
+void Mesh::UpdateVertices(size_t first, std::span<const Vertex> vertices) {
+  if (first > mVertices.size() || vertices.size() > mVertices.size() - first) {
+    ThrowIndexOutOfRange(static_cast<long long>(first + vertices.size()), mVertices.size());
+  }
+  std::ranges::copy(vertices, mVertices.data() + first);
+  mFirstChanged = mFirstChanged < mChangedEnd ? std::min(mFirstChanged, first) : first;
+  mChangedEnd = std::max(mChangedEnd, first + vertices.size());
+  mBoundsAreStale = true;
+  mBoneBounds.clear();
+}
+
+void Mesh::SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes) {
+  CheckedCount(std::ssize(subMeshes), MAX_SUB_MESHES);
+  for (const SubMesh& part : subMeshes) {
+    if (part.firstIndex > indices.size() || part.indexCount > indices.size() - part.firstIndex) {
+      throw ArgumentException("A sub-mesh reaches beyond the mesh's indices");
+    }
+  }
+  mIndices.assign(indices.begin(), indices.end());
+  mSubMeshes.assign(subMeshes.begin(), subMeshes.end());
+  if (subMeshes.empty()) {
+    mSubMeshes.push_back({0, indices.size()});
+  }
+  MarkIndicesReplaced();
+}
+
+void Mesh::SetPositions(const std::vector<Vector3>& positions) {
+  mVertices.resize(CheckedCount(std::ssize(positions), MAX_VERTICES));
+  mBoneWeights.resize(mBoneWeights.empty() ? 0 : positions.size());
+  SetChannel(0, positions, [](Vertex& vertex, const Vector3& value) { vertex.position = value; });
+  MarkVerticesReplaced();
+}
+
+void Mesh::SetNormals(const std::vector<Vector3>& normals) {
+  SetChannel(VertexChannels::NORMAL, normals,
+             [](Vertex& vertex, const Vector3& value) { vertex.normal = value; });
+}
+
+void Mesh::SetColors(const std::vector<Color>& colors) {
+  SetChannel(VertexChannels::COLOR, colors,
+             [](Vertex& vertex, const Color& value) { vertex.color = ToColor32(value); });
+}
+
+void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) {
+  const auto member = At(UV_MEMBERS, channel);
+  SetChannel(VertexChannels::UV0 << channel, uvs,
+             [member](Vertex& vertex, const Vector2& value) { vertex.*member = {value, 0, 0}; });
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+  SetChannel(0, weights, [](Vertex&, const BoneWeight&) {});
+  mBoneWeights = std::move(weights);
+  mBoneBounds.clear();
+}
+
+void Mesh::SetTriangles(const std::vector<int>& triangles, int subMesh) {
+  const size_t slot = CheckedCount(subMesh, std::min(mSubMeshes.size(), MAX_SUB_MESHES - 1));
+  if (triangles.size() % 3 != 0) {
+    throw ArgumentException("{} indices do not make whole triangles", triangles.size());
+  }
+  for (const int index : triangles) {
+    At(mVertices, index);
+  }
+  std::vector<SubMesh> parts = mSubMeshes;
+  parts.resize(std::max(parts.size(), slot + 1));
+  std::vector<uint32_t> indices;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const size_t first = indices.size();
+    if (i == slot) {
+      indices.insert(indices.end(), triangles.begin(), triangles.end());
+    } else {
+      const auto kept = Indices().subspan(parts[i].firstIndex, parts[i].indexCount);
+      indices.insert(indices.end(), kept.begin(), kept.end());
+    }
+    parts[i] = {first, indices.size() - first};
+  }
+  SetIndices(indices, parts);
+}
+
+std::vector<Vector3> Mesh::GetPositions() const {
+  return GetChannel<Vector3>(0, &Vertex::position);
+}
+
+std::vector<Vector3> Mesh::GetNormals() const {
+  return GetChannel<Vector3>(VertexChannels::NORMAL, &Vertex::normal);
+}
+
+std::vector<Color> Mesh::GetColors() const {
+  return GetChannel<Color>(VertexChannels::COLOR,
+                           [](const Vertex& vertex) { return ToColor(vertex.color); });
+}
+
+std::vector<Vector2> Mesh::GetUVs(int channel) const {
+  const auto member = At(UV_MEMBERS, channel);
+  return GetChannel<Vector2>(VertexChannels::UV0 << channel, member);
+}
+
+const Bounds& Mesh::GetBounds() const {
+  if (mBoundsAreStale && !mBoundsAreFixed) {
+    Vector3 min = mVertices.empty() ? Vector3(0) : mVertices[0].position;
+    Vector3 max = min;
+    for (const Vertex& vertex : mVertices) {
+      min = glm::min(min, vertex.position);
+      max = glm::max(max, vertex.position);
+    }
+    mBounds = Bounds::MinMax(min, max);
+    mBoundsAreStale = false;
+  }
+  return mBounds;
+}
+
+void Mesh::SetBounds(const Bounds& bounds) {
+  mBounds = bounds;
+  mBoundsAreFixed = true;
+}
+
+void Mesh::RecalculateBounds() {
+  mBoundsAreFixed = false;
+  mBoundsAreStale = true;
+}
+
+void Mesh::RecalculateNormals() {
+  std::vector<Vector3> sums(mVertices.size());
+  for (size_t i = 0; IsDrawable() && i + 2 < mIndices.size(); i += 3) {
+    const auto corner = [&](size_t k) { return mVertices[mIndices[i + k]].position; };
+    const Vector3 weighted = Cross(corner(1) - corner(0), corner(2) - corner(0));
+    for (size_t k = 0; k < 3; ++k) {
+      sums[mIndices[i + k]] += weighted;
+    }
+  }
+  for (Vector3& sum : sums) {
+    sum = Magnitude(sum) > 0 ? sum / Magnitude(sum) : UP;
+  }
+  SetNormals(sums);
+}
+
+std::span<const std::optional<Bounds>> Mesh::BoneBounds() const {
+  if (!mBoneBounds.empty()) {
+    return mBoneBounds;
+  }
+  mBoneBounds.resize(MAX_BONES);
+  for (size_t i = 0; i < mBoneWeights.size(); ++i) {
+    for (int k = 0; k < 4; ++k) {
+      if (mBoneWeights[i].weights[k] > 0) {
+        auto& reach = mBoneBounds[std::min<int>(mBoneWeights[i].bones[k], MAX_BONES - 1)];
+        reach = reach.value_or(Bounds{mVertices[i].position, {}});
+        reach->Encapsulate(mVertices[i].position);
+      }
+    }
+  }
+  return mBoneBounds;
+}
+
+GpuMesh& Mesh::OnDevice() {
+  if (!mOnDevice) {
+    mOnDevice = GraphicsDevice::Get().CreateMesh();
+    mVerticesReplaced = mIndicesReplaced = true;
+  }
+  if (mVerticesReplaced) {
+    const VertexPacker packer(mChannels, !mBoneWeights.empty());
+    mOnDevice->SetVertices(packer.Layout(), packer.Stride(), packer.Pack(mVertices, mBoneWeights));
+  } else if (mFirstChanged < mChangedEnd) {
+    const VertexPacker packer(mChannels, !mBoneWeights.empty());
+    const size_t count = mChangedEnd - mFirstChanged;
+    const auto weights = mBoneWeights.empty() ? BoneWeights() : BoneWeights().subspan(mFirstChanged, count);
+    mOnDevice->UpdateVertices(mFirstChanged * packer.Stride(),
+                              packer.Pack(Vertices().subspan(mFirstChanged, count), weights));
+  }
+  if (mIndicesReplaced) {
+    mOnDevice->SetIndices(mIndices);
+  }
+  mVerticesReplaced = mIndicesReplaced = false;
+  mFirstChanged = mChangedEnd = 0;
+  return *mOnDevice;
+}
+
+void Mesh::OnDestroy() {
+  mOnDevice.reset();
+}
+
+void Mesh::MarkVerticesReplaced() {
+  mVerticesReplaced = true;
+  mBoundsAreStale = true;
+  mBoneBounds.clear();
+}
+
+void Mesh::MarkIndicesReplaced() {
+  mHighestIndex = mIndices.empty() ? 0 : std::ranges::max(mIndices);
+  mIndicesReplaced = true;
+}
+
+}  // namespace gannet

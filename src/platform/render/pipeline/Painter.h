@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/pipeline/Graphics.h"
+#include "platform/render/meshes/Mesh.h"
+#include "platform/render/pipeline/ShaderInputs.h"
+
+namespace gannet {
+
+// Turns draw items into calls of the device. The process has one. The view stays until the next is
+// set, so a blit within a camera's turn sees that camera.
+class Painter {
+public:
+  static Painter& Get();
+
+  void SetView(const CameraView& view) { mInputs.SetView(view); }
+  // It holds for the calls below until anything else uses the device. `depth` may be null.
+  void SetTarget(RenderTexture& color, RenderTexture* depth, const PixelRect& viewport);
+  void SetTarget(RenderTexture& color, RenderTexture* depth);
+
+  void Clear(const Color& color);
+  void Draw(std::span<const DrawItem> items);
+  // Covers the viewport with the source, through one pass of the material or all.
+  void Cover(Texture& source, Material& material, int pass);
+  // Covers the viewport with an area of the source.
+  void Copy(Texture& source, const PixelRect& area);
+
+private:
+  void BindTarget();
+  void Draw(const DrawItem& item, int pass);
+  bool DrawPass(const DrawItem& item, int pass);
+  UniformValue Sample(Texture& texture);
+
+  ShaderInputs mInputs;
+  std::vector<UniformValue> mValues;
+  Ref<RenderTexture> mColor;
+  Ref<RenderTexture> mDepth;
+  PixelRect mViewport;
+  Ref<Mesh> mCoveringQuad;
+  Ref<Material> mCopyMaterial;
+};
+
+}  // namespace gannet

@@ -1,0 +1,198 @@
+#include "platform/render/pipeline/RenderPipeline.h"
+
+#include "platform/assets/Resources.h"
+#include "platform/base/Console.h"
+#include "platform/base/Scope.h"
+#include "platform/host/Screen.h"
+#include "platform/host/Window.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SharedAsset.h"
+#include "platform/render/pipeline/CameraRenderer.h"
+#include "platform/render/pipeline/DrawSource.h"
+#include "platform/render/pipeline/Painter.h"
+#include "platform/render/renderers/Renderer.h"
+
+namespace gannet {
+namespace {
+
+void Collect(const CameraView& view, DrawList& list);
+
+struct Pipeline {
+  std::vector<DrawSource*> sources;
+  Ref<RenderPipelineAsset> asset;
+  Ref<RenderTexture> screen;
+  CameraRenderer cameraRenderer{Collect};
+  DrawList overlay;
+  std::vector<Ref<Camera>> baseCameras;
+  bool isDrawing = false;
+  bool isBehind = true;
+};
+
+Pipeline& State() {
+  return Immortal<Pipeline>();
+}
+
+void Collect(const CameraView& view, DrawList& list) {
+  list.Reset(view);
+  if (view.camera != nullptr) {
+    for (Renderer* renderer : Renderer::AllEnabled()) {
+      renderer->CollectDraws(view, list);
+    }
+  }
+  for (DrawSource* source : State().sources) {
+    view.camera ? source->CollectDraws(view, list) : source->CollectOverlayDraws(list);
+  }
+  list.Finish();
+}
+
+// Runs the action as the one drawing that is going on, after the sources have got ready.
+template <class Function>
+void WhileDrawing(Function action) {
+  Pipeline& state = State();
+  if (state.isDrawing) {
+    throw InvalidOperationException("Cannot start drawing while a camera is being drawn");
+  }
+  const ScopedValue drawing(state.isDrawing, true);
+  for (size_t i = 0; i < state.sources.size(); ++i) {
+    LogExceptions([&] { state.sources[i]->PrepareDraws(); });
+  }
+  action();
+}
+
+const std::vector<Ref<Camera>>& ListBaseCameras() {
+  std::vector<Ref<Camera>>& cameras = State().baseCameras;
+  cameras.clear();
+  for (Camera* camera : Camera::AllEnabled()) {
+    if (camera->renderType != CameraRenderType::Overlay) {
+      cameras.push_back(camera);
+    }
+  }
+  std::ranges::sort(cameras, {}, [](const Ref<Camera>& camera) {
+    return std::tuple(!camera->targetTexture, Clamp(camera->depth, -1e30f, 1e30f),
+                      camera->GetInstanceID());
+  });
+  return cameras;
+}
+
+void DrawOneCamera(Camera& camera) {
+  const Ref<RenderPipelineAsset> asset = RenderPipeline::GetAsset();
+  RenderTexture& target = camera.targetTexture ? *camera.targetTexture : RenderPipeline::ScreenTexture();
+  State().cameraRenderer.Draw(camera, target, *asset);
+}
+
+void DrawOverlay() {
+  const CameraView view(Screen::Size());
+  DrawList& list = State().overlay;
+  Collect(view, list);
+  if (list.Opaque().empty() && list.Transparent().empty()) {
+    return;
+  }
+  const TemporaryTexture stencil(Screen::Width(), Screen::Height(), RenderTextureFormat::Depth);
+  Painter& painter = Painter::Get();
+  painter.SetView(view);
+  painter.SetTarget(RenderPipeline::ScreenTexture(), stencil.Get());
+  GraphicsDevice::Get().ClearDepthAndStencil();
+  painter.Draw(list.Opaque());
+  painter.Draw(list.Transparent());
+}
+
+bool AnyCameraIsListenedTo() {
+  return std::ranges::any_of(Camera::AllEnabled(),
+                             [](const Camera* camera) { return bool{camera->onRenderImage}; });
+}
+
+}  // namespace
+
+void RenderPipeline::AddSource(DrawSource& source) {
+  State().sources.push_back(&source);
+}
+
+void RenderPipeline::RemoveSource(DrawSource& source) {
+  std::erase(State().sources, &source);
+}
+
+Ref<RenderPipelineAsset> RenderPipeline::GetAsset() {
+  Ref<RenderPipelineAsset>& asset = State().asset;
+  if (!asset) {
+    SetAsset(Resources::Load<RenderPipelineAsset>("RenderPipeline"));
+  }
+  if (!asset) {
+    asset = Create<RenderPipelineAsset>();
+    asset->renderers.push_back(std::make_shared<RendererData>());
+  }
+  return asset;
+}
+
+void RenderPipeline::SetAsset(RenderPipelineAsset* asset) {
+  State().cameraRenderer.DisposeFeatures();
+  State().asset = asset;
+}
+
+void RenderPipeline::RunFrame() {
+  State().isBehind = true;
+  RenderTexture::TrimTemporaries();
+  if (Window::IsOpen() || AnyCameraIsListenedTo()) {
+    DrawFrame();
+  }
+  if (Window::IsOpen()) {
+    const Vector2Int size = Window::PixelSize();
+    GraphicsDevice::Get().CopyToWindow(ScreenTexture().OnDevice(), size.x, size.y);
+    Window::Present();
+  }
+}
+
+void RenderPipeline::DrawFrame() {
+  WhileDrawing([] {
+    State().isBehind = false;
+    Painter::Get().SetTarget(ScreenTexture(), nullptr);
+    Painter::Get().Clear(Color::BLACK);
+    for (const Ref<Camera>& camera : ListBaseCameras()) {
+      if (camera && camera->IsActiveAndEnabled()) {
+        LogExceptions([&camera] { DrawOneCamera(*camera); });
+      }
+    }
+    DrawOverlay();
+  });
+}
+
+void RenderPipeline::DrawCamera(Camera& camera) {
+  WhileDrawing([held = Ref<Camera>(&camera)] { DrawOneCamera(*held); });
+}
+
+void RenderPipeline::CatchUp() {
+  if (State().isBehind && !State().isDrawing) {
+    DrawFrame();
+  }
+}
+
+void RenderPipeline::CatchUpFor(const Texture& texture) {
+  const auto drawsIt = [&texture](Camera* camera) { return camera->targetTexture.Get() == &texture; };
+  if (&texture == State().screen.Get() || std::ranges::any_of(Camera::AllEnabled(), drawsIt)) {
+    CatchUp();
+  }
+}
+
+RenderTexture& RenderPipeline::ScreenTexture() {
+  Pipeline& state = State();
+  if (state.screen && state.screen->GetSize() != Screen::Size()) {
+    DestroyImmediate(state.screen);
+  }
+  return SharedAsset(state.screen, "Screen", [&state] {
+    state.isBehind = !state.isDrawing;
+    return Create<RenderTexture>(Screen::Width(), Screen::Height(), 0, RenderTextureFormat::RGB565);
+  });
+}
+
+int RenderPipeline::CountDrawCalls() {
+  int count = 0;
+  WhileDrawing([&count] {
+    for (const Ref<Camera>& camera : ListBaseCameras()) {
+      count += State().cameraRenderer.CountDrawCalls(*camera);
+    }
+    Collect(CameraView(Screen::Size()), State().overlay);
+    count += State().overlay.CountDrawCalls();
+  });
+  return count;
+}
+
+}  // namespace gannet

@@ -1,0 +1,27 @@
+#include "platform/render/textures/Texture.h"
+
+#include "platform/render/backend/GraphicsDevice.h"
+
+namespace gannet {
+
+Texture::Texture(int width, int height) {
+  SetSize(width, height);
+}
+
+Texture::~Texture() = default;
+
+void Texture::SetSize(int width, int height) {
+  if (std::min(width, height) < 1 || std::max(width, height) > MAX_TEXTURE_SIZE) {
+    throw ArgumentException("A texture cannot be {} x {}: each side must be from 1 to {}", width,
+                            height, MAX_TEXTURE_SIZE);
+  }
+  mWidth = width;
+  mHeight = height;
+  mOnDevice.reset();
+}
+
+void Texture::OnDestroy() {
+  mOnDevice.reset();
+}
+
+}  // namespace gannet
