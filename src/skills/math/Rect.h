@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gannet::skills {
+
+// The skill math's rectangle. It has no fields and no behaviour.
+struct Rect {};
+
+}  // namespace gannet::skills
