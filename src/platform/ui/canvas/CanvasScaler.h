@@ -4,7 +4,7 @@
 
 namespace gannet {
 
-// Decides the scale factor of the root canvas on its object, which it adds when there is none.
+// Decides the scale factor of the root canvas on its object.
 class CanvasScaler final : public UIBehaviour {
 public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
@@ -25,9 +25,9 @@ public:
   float ScaleFor(Vector2 screenSize) const;
 
 private:
-  void OnAttached() override;
   void OnEnable() override { Apply(); }
   void OnDisable() override;
+  void OnCanvasHierarchyChanged() override { Apply(); }
   void Apply();
 
   template <class T>

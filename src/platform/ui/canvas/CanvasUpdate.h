@@ -34,7 +34,7 @@ public:
   static int64_t RebuildCount();
 
 private:
-  friend class CanvasBatches;
+  friend class BatchSection;
   friend class Graphic;
 
   static void Enqueue(Graphic& graphic);

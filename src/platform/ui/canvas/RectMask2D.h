@@ -61,7 +61,7 @@ private:
   std::unordered_map<const IClippable*, Ref<IClippable>> mClippables;
   std::vector<Ref<IClippable>> mUntold;
   std::optional<Surroundings> mSurroundings;
-  Rect mToldRect;
+  std::optional<Rect> mToldRect;
   Matrix4x4 mToldRootMatrix;
 };
 

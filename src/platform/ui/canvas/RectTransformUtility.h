@@ -27,6 +27,8 @@ public:
   // From the space of `transform` to that of `ancestor`, or to the world when it is not below that.
   // It uses local values only, so it stays exact however far from the origin the two are.
   static Matrix4x4 MatrixToAncestor(const Transform& transform, const Transform* ancestor);
+
+  static Rect Inset(const Rect& rect, Vector4 padding);
 };
 
 }  // namespace gannet

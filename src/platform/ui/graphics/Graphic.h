@@ -7,6 +7,7 @@
 
 namespace gannet {
 
+class BatchSection;
 class Canvas;
 class Material;
 class Texture;
@@ -85,10 +86,14 @@ protected:
     return !(setting == value) && (setting = value, true);
   }
 
+  // Whether a rebuild of the mesh is waiting.
+  bool IsMeshOutdated() const { return mVerticesDirty; }
+
   // Makes both anchors the minimum one and gives the rectangle this size.
   void ResizeTo(Vector2 size);
 
 private:
+  friend class BatchSection;
   friend class CanvasBatches;
   friend class CanvasUpdate;
   friend class MaskableGraphic;
@@ -107,6 +112,8 @@ private:
   void ApplyTint(Color tint);
   void InvalidateOrder();
   void InvalidateBatch();
+  void InvalidatePlacement();
+  void MarkSections(void (BatchSection::*mark)());
   bool PassesFilters(Vector2 screenPoint, Camera* eventCamera);
 
   Color mColor = Color::WHITE;
@@ -121,7 +128,7 @@ private:
   bool mMaskable = false;
   bool mVerticesDirty = false;
   bool mQueued = false;
-  bool mFading = false;
+  bool mSnaps = false;  // the mesh was snapped to pixels, so it depends on where the graphic is
 };
 
 // A graphic that masks of both kinds apply to.

@@ -58,8 +58,17 @@ protected:
 
 private:
   void ChangeSprite(Ref<Sprite>& slot, Sprite* sprite);
+  bool LacksTexture();
+  Vector2 NativeSize() const;
   Vector2 PreferredSize() const;
   ImageShape Shape() const;
+
+  template <class T>
+  void Reshape(T& setting, T value) {
+    if (Store(setting, value)) {
+      SetVerticesDirty();
+    }
+  }
 
   Ref<Sprite> mSprite;
   Ref<Sprite> mOverrideSprite;

@@ -42,6 +42,12 @@ public:
   void GetTriangleList(std::vector<UIVertex>& triangles) const;
   void AddTriangleList(std::span<const UIVertex> triangles);
 
+  // Adds a copy of another mesh and gives the new vertices.
+  std::span<UIVertex> Append(const VertexStream& other);
+
+  // The first texture coordinate at a point, or nothing when no triangle covers the point.
+  std::optional<Vector2> UvAt(Vector2 point) const;
+
 private:
   std::vector<UIVertex> mVertices;
   std::vector<uint32_t> mIndices;

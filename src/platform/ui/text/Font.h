@@ -62,11 +62,17 @@ public:
 private:
   ~Font() override;
   void OnDestroy() override;
+  GlyphKey Sized(GlyphKey key) const;
   void NoteChange();
+  void MakeRoom();
 
   std::unique_ptr<FontFace> mFace;
   std::unique_ptr<GlyphAtlas> mAtlas;
   int mFontSize;
+  int mAnnouncedVersion = 0;
+  int mClearedInFrame = -1;
+  bool mIsFull = false;
+  bool mOverflowLogged = false;
 };
 
 // A component whose mesh holds texture coordinates of a font.

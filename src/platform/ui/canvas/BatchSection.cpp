@@ -1,0 +1,249 @@
+#include "platform/ui/canvas/BatchSection.h"
+
+#include "platform/base/Console.h"
+#include "platform/base/Scope.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/pipeline/DrawList.h"
+#include "platform/render/textures/Texture2D.h"
+#include "platform/scene/Frame.h"
+#include "platform/ui/canvas/BatchPlanner.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasUpdate.h"
+#include "platform/ui/canvas/RectTransformUtility.h"
+#include "platform/ui/graphics/Graphic.h"
+
+namespace gannet {
+namespace {
+
+using Role = BatchEntry::Role;
+
+constexpr uint8_t MASK_BITS = static_cast<uint8_t>(~SPRITE_MASK_STENCIL_BIT);
+
+// What leaves the canvas's plane may cover anything, depending on where it is seen from.
+constexpr Rect EVERYWHERE{-1e9f, -1e9f, 2e9f, 2e9f};
+
+// The stencil buffer counts the masks that cover a pixel.
+StencilState StencilFor(Role role, uint8_t maskDepth) {
+  const auto whereEqual = [](int count, StencilOp operation) {
+    return StencilState{CompareFunction::Equal, operation, static_cast<uint8_t>(count), MASK_BITS,
+                        MASK_BITS};
+  };
+  switch (role) {
+    case Role::Plain:
+      return maskDepth == 0 ? StencilState() : whereEqual(maskDepth, StencilOp::Keep);
+    case Role::Unmask:
+      return whereEqual(maskDepth + 1, StencilOp::Decrement);
+    default:
+      return whereEqual(maskDepth, StencilOp::Increment);
+  }
+}
+
+// Gives the box that they then fill, or nothing when a position is not finite.
+std::optional<Bounds> MoveVertices(std::span<Vertex> vertices, const Matrix4x4& matrix) {
+  const Vector3 right = matrix[0], up = matrix[1], forward = matrix[2], origin = matrix[3];
+  Vector3 min(INFINITY), max(-INFINITY), sum(0);
+  for (Vertex& vertex : vertices) {
+    Vector3& at = vertex.position;
+    at = right * at.x + up * at.y + forward * at.z + origin;
+    min = glm::min(min, at);
+    max = glm::max(max, at);
+    sum += at;
+  }
+  return IsFinite(sum) && IsFinite(max - min) ? std::optional(Bounds::MinMax(min, max))
+                                              : std::nullopt;
+}
+
+void TintVertices(std::span<Vertex> vertices, const Color& tint) {
+  if (tint == Color::WHITE) {
+    return;
+  }
+  // Neighbours mostly have one colour, so the last product is kept.
+  Color32 plain{0, 0, 0, 0};
+  Color32 tinted = plain;
+  for (Vertex& vertex : vertices) {
+    if (vertex.color != plain) {
+      plain = vertex.color;
+      tinted = ToColor32(ToColor(plain) * tint);
+    }
+    vertex.color = tinted;
+  }
+}
+
+}  // namespace
+
+// The memory that all sections share while they are rebuilt.
+struct BatchSection::Workspace {
+  // For each of `draws`: its triangles, and where its vertices are in `vertices`.
+  struct Piece {
+    std::span<const uint32_t> indices;
+    uint32_t firstVertex;
+  };
+
+  int StateIndex(const DrawState& state) {
+    const auto found = std::ranges::find_if(states, [&](auto& old) { return old.Matches(state); });
+    const auto index = static_cast<int>(found - states.begin());
+    if (found == states.end()) {
+      states.push_back(state);
+    }
+    return index;
+  }
+
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+    states.clear();
+    draws.clear();
+    pieces.clear();
+  }
+
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<DrawState> states;
+  std::vector<BatchPlanner::Draw> draws;
+  std::vector<Piece> pieces;
+  BatchPlanner planner;
+};
+
+bool BatchSection::DrawState::Matches(const DrawState& other) const {
+  return texture.Identity() == other.texture.Identity() &&
+         material.Identity() == other.material.Identity() && clipRect == other.clipRect &&
+         role == other.role && maskDepth == other.maskDepth;
+}
+
+void BatchSection::SetEntries(std::span<const BatchEntry> entries) {
+  if (!std::ranges::equal(entries, mEntries)) {
+    mEntries.assign(entries.begin(), entries.end());
+    mStale = mPlacementStale = true;
+  }
+}
+
+void BatchSection::Refresh(const Transform& root, unsigned channels) {
+  if (std::exchange(mPlacementStale, false) && UpdatePlacements(root)) {
+    mStale = true;
+  }
+  if (mStale || channels != mChannels || !mMesh) {
+    mStale = false;
+    mChannels = channels;
+    Rebuild();
+  }
+}
+
+void BatchSection::Submit(const Matrix4x4& rootToWorld, DrawList& list) const {
+  DrawItem item;
+  item.mesh = mMesh;
+  item.objectToWorld = rootToWorld;
+  for (const auto& [state, firstIndex, indexCount] : mBatches) {
+    item.firstIndex = firstIndex;
+    item.indexCount = indexCount;
+    item.material = state.material ? state.material.Get() : &Material::DefaultUI();
+    item.texture = state.texture ? state.texture.Get() : &Texture2D::White();
+    item.clipRect = state.clipRect;
+    item.alphaClip = state.role != Role::Plain;
+    item.colorWrite = state.role == Role::Plain || state.role == Role::ShownMask;
+    item.stencil = StencilFor(state.role, state.maskDepth);
+    list.Add(item);
+  }
+}
+
+void BatchSection::DestroyMesh() {
+  DestroyImmediate(mMesh);
+  mBatches.clear();
+}
+
+bool BatchSection::UpdatePlacements(const Transform& root) {
+  mPlacements.resize(mEntries.size());
+  bool changed = false;
+  const CanvasGroup* group = nullptr;
+  float alpha = 1;
+  for (size_t i = 0; i < mEntries.size(); ++i) {
+    const BatchEntry& entry = mEntries[i];
+    if (!entry.graphic) {
+      continue;
+    }
+    if (entry.group.Get() != group) {
+      group = entry.group;
+      alpha = group != nullptr ? group->InheritedAlpha() : 1;
+    }
+    const Transform& transform = entry.graphic->GetTransform();
+    transform.LocalToWorld();  // the next move is announced only once this has been read
+    const Placement placement{RectTransformUtility::MatrixToAncestor(transform, &root), alpha};
+    changed |= std::exchange(mPlacements[i], placement) != placement;
+  }
+  return changed;
+}
+
+void BatchSection::Rebuild() {
+  CanvasUpdate::CountRebuild();
+  Workspace& work = Immortal<Workspace>();
+  const ScopeExit tidy([&work] { work.Clear(); });
+  for (size_t i = 0; i < mEntries.size(); ++i) {
+    if (mEntries[i].graphic) {
+      AddEntry(mEntries[i], mPlacements[i], work);
+    }
+  }
+  AssembleBatches(work);
+  if (!mMesh) {
+    mMesh = Create<Mesh>();
+  }
+  mMesh->Assign(work.vertices, work.indices, mChannels);
+}
+
+void BatchSection::AddEntry(const BatchEntry& entry, const Placement& placement,
+                            Workspace& work) const {
+  const Graphic& graphic = *entry.graphic;
+  const VertexStream& mesh = graphic.mMesh;
+  const Color tint = graphic.mTint.WithAlpha(graphic.mTint.a * placement.alpha);
+  if (mesh.IndexCount() == 0 || (entry.role == Role::Plain && !(tint.a > 0))) {
+    return;
+  }
+  const size_t first = work.vertices.size();
+  if (first + mesh.Vertices().size() > Mesh::MAX_VERTICES) {
+    Frame::Post([] { Console::LogError("a canvas has too many vertices; some are not drawn"); });
+    return;
+  }
+  work.vertices.insert(work.vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
+  const std::span<Vertex> vertices = std::span(work.vertices).subspan(first);
+  const std::optional<Bounds> box = MoveVertices(vertices, placement.toRoot);
+  const Rect flat = box ? Rect::MinMax(box->Min(), box->Max()) : Rect();
+  const std::optional<Rect>& clip = graphic.mClipRect;
+  const Rect seen = clip ? flat.Intersection(*clip) : flat;
+  if (!box || (clip && !(seen.width > 0 && seen.height > 0))) {
+    work.vertices.resize(first);
+    return;
+  }
+  // Only what writes colour is tinted, so a hidden mask keeps its shape under any fade.
+  if (entry.role == Role::Plain || entry.role == Role::ShownMask) {
+    TintVertices(vertices, tint);
+  }
+  const bool inPlane = box->size.z == 0 && box->center.z == 0;
+  const int state =
+      work.StateIndex({graphic.mMaterial, graphic.mTexture, clip, entry.role, entry.maskDepth});
+  work.draws.push_back({inPlane ? seen : EVERYWHERE, state});
+  work.pieces.push_back({mesh.Indices(), static_cast<uint32_t>(first)});
+}
+
+void BatchSection::AssembleBatches(Workspace& work) {
+  mBatches.clear();
+  mBatches.resize(work.planner.Plan(work.draws));
+  for (size_t i = 0; i < work.draws.size(); ++i) {
+    Batch& batch = mBatches[work.draws[i].batch];
+    if (batch.indexCount == 0) {
+      batch.state = work.states[work.draws[i].state];
+    }
+    batch.indexCount += work.pieces[i].indices.size();
+  }
+  size_t total = 0;
+  for (Batch& batch : mBatches) {
+    batch.firstIndex = total;
+    total += std::exchange(batch.indexCount, 0);
+  }
+  work.indices.resize(total);
+  for (size_t i = 0; i < work.draws.size(); ++i) {
+    Batch& batch = mBatches[work.draws[i].batch];
+    for (const uint32_t index : work.pieces[i].indices) {
+      work.indices[batch.firstIndex + batch.indexCount++] = work.pieces[i].firstVertex + index;
+    }
+  }
+}
+
+}  // namespace gannet
