@@ -27,6 +27,12 @@ public:
   // Null when no decoder takes the file.
   static const AssetDecoder* Find(std::string_view path);
 
+  // The resource name that a path gives: "ui/Icons.atlas.json" is "Icons".
+  static std::string NameOf(std::string_view path);
+
+  // Runs the file's decoder. When that raises, the assets it had added are destroyed.
+  static void Decode(AssetFile& file);
+
   // A provider answers for assets that ship with the runtime (shaders, simple meshes) when content
   // has none of the name. It gives null for a name or a type that is not its own.
   static void AddProvider(AssetResolver provider);

@@ -57,4 +57,7 @@ private:
   std::vector<NamedAsset> mAssets;
 };
 
+// False for no asset. A null type takes any other.
+bool IsOfType(const Object* asset, const Type* type);
+
 }  // namespace gannet
