@@ -30,21 +30,13 @@ private:
   enum class Kind { Position, Rotation, Euler, Scale, Active, Member };
 
   void BindMember(GameObject& object, std::string_view name);
-  Vector4 ReadMember() const;
-  void WriteMember(const Vector4& value) const;
+  Vector4 ReadWhole() const;
+  void WriteWhole(const Vector4& value) const;
 
   Ref<Component> mOwner;
   Kind mKind = Kind::Member;
   const Member* mMember = nullptr;
   int mAxis = -1;  // the one number meant, or -1 for all
 };
-
-inline Vector4 ToNumbers(const Quaternion& rotation) {
-  return {rotation.x, rotation.y, rotation.z, rotation.w};
-}
-
-inline Quaternion ToRotation(const Vector4& numbers) {
-  return Normalized(Quaternion(numbers.w, numbers.x, numbers.y, numbers.z));
-}
 
 }  // namespace gannet

@@ -60,6 +60,7 @@ private:
 
   const AnimatorController* Machine() const;
   void Reset();
+  float LengthOf(const AnimatorState& state) const;
   int FindParameter(std::string_view name) const;
   int FindParameterOrWarn(std::string_view name) const;
   void SetParameter(std::string_view name, double value);

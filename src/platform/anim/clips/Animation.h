@@ -55,12 +55,13 @@ private:
   void OnEnable() override;
   void OnDisable() override;
   void Animate() override;
+  bool GatherPose();
   void ListShownStates();
 
   Ref<AnimationClip> mClip;
   WrapMode mWrapMode = WrapMode::Default;
   std::vector<StatePtr> mStates;
-  std::vector<AnimationState*> mShown;  // scratch for one sampling
+  std::vector<AnimationState*> mShown;  // highest layer first; valid until Lua can run
   std::optional<PoseBlender> mBlender;
 };
 

@@ -47,7 +47,8 @@ private:
     std::optional<Vector4> addition;
   };
 
-  void Bind(const AnimationClip& clip, Binding& binding);
+  template <class Function>
+  void ForTracks(const AnimationClip& clip, Binding& binding, Function visit);
   int FindChannel(const ClipTrack& track);
   static Vector4 Sample(const ClipTrack& track, float time, bool isRotation);
   static Vector4 Combine(const Vector4& base, const Vector4& addition, bool isRotation);

@@ -46,7 +46,7 @@ protected:
   virtual void OnPoseChanged() = 0;
 
   // Four for each picture, in the order of a UI quad.
-  void BuildVertices(std::vector<Vertex>& vertices);
+  void BuildVertices(std::vector<Vertex>& vertices) const;
 
 private:
   void StartNamedAnimation();

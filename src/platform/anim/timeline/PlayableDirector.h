@@ -27,7 +27,7 @@ public:
   void Evaluate();
 
 private:
-  class Graph;
+  struct Graph;
 
   void OnEnable() override;
   void OnDisable() override { Stop(); }

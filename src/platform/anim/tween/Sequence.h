@@ -32,8 +32,8 @@ private:
   bool IsOpen() const { return IsFree() && !mHasBegun; }
   bool Insert(double start, Tween& tween);
   void Begin() override;
-  void Show(double time, bool withCallbacks) override;
-  void ShowStep(Step& step, double time, bool withCallbacks);
+  void Show(double time, Calls calls) override;
+  void ShowStep(Step& step, double time, Calls calls);
   void OnKilled() override;
 
   std::vector<Step> mSteps;

@@ -41,7 +41,7 @@ public:
   void Restart(bool includeDelay = true, float changeDelayTo = -1);
   // Back to its start values, paused.
   void Rewind(bool includeDelay = true);
-  // Jumps to the end, unless it loops for ever.
+  // Jumps to the end, unless it loops for ever. A sequence skips its appended callbacks.
   void Complete(bool withCallbacks = true);
   void Kill(bool complete = false);
 
@@ -57,12 +57,15 @@ protected:
   // Earlier than time 0, at which a tween without duration has already ended.
   static constexpr double BEFORE_START = -1;
 
+  // Which callbacks a move runs: none, those of tweens, or also those that are steps of sequences.
+  enum class Calls { None, OfTweens, All };
+
   Tween(Object* owner, float duration);
 
   // Reads the start values, once.
   virtual void Begin() {}
   // Shows the state at a time of one pass. It may run Lua.
-  virtual void Show(double time, bool withCallbacks) = 0;
+  virtual void Show(double time, Calls calls) = 0;
   virtual void OnKilled() {}
 
   // The eased progress at a time of one pass.
@@ -74,14 +77,20 @@ private:
   friend class Sequence;
   friend class Tweens;
 
+  // Never negative and always finite.
+  static float ToSeconds(float time);
+
+  template <class T>
+  Tween& Keep(T& field, const T& value);
   bool IsFree() const { return mIsActive && !mIsNested; }
   bool IsOrphaned() const;
   bool AnswersTo(const Value& targetOrId) const;
   double FullDuration() const;
   void Advance(float deltaTime);
-  void Seek(double position, bool withCallbacks);
-  void ShowPosition(double position, bool withCallbacks);
-  void Finish(bool withCallbacks);
+  void Seek(double position, Calls calls);
+  void ShowPosition(Calls calls);
+  void EndPass(bool nextReturns, Calls calls);
+  void Finish(Calls calls);
   void End();
 
   double mDuration;
