@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasBatches.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
 
 namespace gannet {
 
@@ -70,6 +71,10 @@ void RectTransform::OnAttached() {
   Refresh(ParentRect(), true);
 }
 
+void RectTransform::SyncActivity() {
+  LayoutRebuilder::MarkLayoutForRebuild(this);
+}
+
 void RectTransform::OnLocalPositionSet() {
   const Vector2 position = Vector2(GetLocalPosition()) - AnchorPoint(ParentRect());
   if (IsFinite(position)) {
@@ -125,6 +130,7 @@ void RectTransform::Refresh(const Rect& parent, bool rectChanged) {
   if (!rectChanged) {
     return;
   }
+  LayoutRebuilder::MarkLayoutForRebuild(this);
   // A listener may answer one change of size with another.
   CheckStackDepth();
   for (size_t i = 0; i < Children().size(); ++i) {

@@ -55,6 +55,7 @@ public:
 
 private:
   void OnAttached() override;
+  void SyncActivity() override;
   void OnLocalPositionSet() override;
   void OnReparented(bool worldPositionStays) override;
   void OnTransformChildrenChanged() override;

@@ -7,9 +7,7 @@ namespace {
 
 void EncapsulateTree(const Transform& root, Transform& node, std::optional<Bounds>& bounds) {
   if (const RectTransform* rect = RectTransform::Of(&node)) {
-    const Matrix4x4 toRoot = node.IsChildOf(root)
-                                 ? RectTransformUtility::MatrixToAncestor(node, &root)
-                                 : root.WorldToLocal() * node.LocalToWorld();
+    const Matrix4x4 toRoot = RectTransformUtility::MatrixBetween(node, root);
     for (const Vector3& corner : rect->GetLocalCorners()) {
       const Vector3 point = MultiplyPoint(toRoot, corner);
       bounds = bounds.value_or(Bounds{point, {}});
@@ -81,6 +79,11 @@ Matrix4x4 RectTransformUtility::MatrixToAncestor(const Transform& transform,
     }
   }
   return matrix;
+}
+
+Matrix4x4 RectTransformUtility::MatrixBetween(const Transform& transform, const Transform& space) {
+  return transform.IsChildOf(space) ? MatrixToAncestor(transform, &space)
+                                    : space.WorldToLocal() * transform.LocalToWorld();
 }
 
 Rect RectTransformUtility::Inset(const Rect& rect, Vector4 padding) {

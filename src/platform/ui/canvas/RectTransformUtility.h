@@ -28,6 +28,9 @@ public:
   // It uses local values only, so it stays exact however far from the origin the two are.
   static Matrix4x4 MatrixToAncestor(const Transform& transform, const Transform* ancestor);
 
+  // From the space of `transform` to any other, as exactly when that is an ancestor's.
+  static Matrix4x4 MatrixBetween(const Transform& transform, const Transform& space);
+
   static Rect Inset(const Rect& rect, Vector4 padding);
 };
 
