@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+
+#include "platform/render/materials/Material.h"
+#include "platform/render/meshes/Mesh.h"
+#include "platform/render/models/GltfDocument.h"
+
+namespace gannet {
+
+// Makes the meshes, materials and textures of a glTF document, each once and only when asked for,
+// and adds them to the file. It borrows both.
+class GltfAssets {
+public:
+  static constexpr int NO_SKIN = -1;
+
+  GltfAssets(const GltfDocument& document, AssetFile& file) : mDocument(document), mFile(file) {}
+
+  // One sub-mesh, and one material, for each primitive.
+  Ref<Mesh> GetMesh(int mesh, int skin);
+  std::vector<Ref<Material>> GetMaterials(int mesh);
+
+private:
+  Ref<Material> GetMaterial(int index);
+  Ref<Texture> GetTexture(int index);
+  void Add(Asset* asset, std::string_view name);
+
+  const GltfDocument& mDocument;
+  AssetFile& mFile;
+  std::map<std::pair<int, int>, Ref<Mesh>> mMeshes;
+  std::map<int, Ref<Material>> mMaterials;
+  std::map<int, Ref<Texture>> mTextures;
+};
+
+}  // namespace gannet

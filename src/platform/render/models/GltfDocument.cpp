@@ -1,0 +1,182 @@
+#include "platform/render/models/GltfDocument.h"
+
+#include <tiny_gltf.h>
+
+#include "platform/assets/AssetFile.h"
+#include "platform/base/Text.h"
+#include "platform/io/Json.h"
+
+namespace gannet {
+namespace {
+
+constexpr std::string_view BINARY_MAGIC = "glTF";
+constexpr size_t BINARY_HEADER_SIZE = 20;
+
+template <class T>
+T ReadRaw(const void* bytes) {
+  T value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+template <class T>
+double ReadInteger(const void* bytes, bool normalized) {
+  const double value = ReadRaw<T>(bytes);
+  return normalized ? std::max(value / std::numeric_limits<T>::max(), -1.0) : value;
+}
+
+double ReadComponent(const void* bytes, const tinygltf::Accessor& accessor) {
+  switch (accessor.componentType) {
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+      return ReadInteger<int8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return ReadInteger<uint8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+      return ReadInteger<int16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      return ReadInteger<uint16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+      return ReadInteger<uint32_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+      if (const float value = ReadRaw<float>(bytes); std::isfinite(value)) {
+        return value;
+      }
+  }
+  throw FormatException("an accessor holds something that is no finite number");
+}
+
+std::string_view JsonOf(std::string_view bytes) {
+  if (!bytes.starts_with(BINARY_MAGIC)) {
+    return bytes;
+  }
+  if (bytes.size() < BINARY_HEADER_SIZE) {
+    throw FormatException("the model is cut short");
+  }
+  return bytes.substr(BINARY_HEADER_SIZE, ReadRaw<uint32_t>(&bytes[12]));
+}
+
+// The library reads nothing but the model's own bundle, and decodes no image.
+void Confine(tinygltf::TinyGLTF& loader, const AssetFile& file) {
+  loader.SetFsCallbacks(
+      {[](const std::string&, void*) { return true; },
+       [](const std::string& path, void*) { return path; },
+       [](std::vector<unsigned char>* out, std::string*, const std::string& path, void* from) {
+         const std::string bytes = static_cast<const AssetFile*>(from)->ReadSibling(path);
+         out->assign(bytes.begin(), bytes.end());
+         return true;
+       },
+       nullptr, const_cast<AssetFile*>(&file)});
+  loader.SetImageLoader(
+      [](tinygltf::Image* image, int, std::string*, std::string*, int, int,
+         const unsigned char* bytes, int size, void*) {
+        // The library has not checked the range of an image in a buffer; ReadImage does.
+        if (image->bufferView == -1) {
+          image->image.assign(bytes, bytes + size);
+        }
+        return true;
+      },
+      nullptr);
+}
+
+}  // namespace
+
+GltfDocument::GltfDocument(const AssetFile& file)
+    : mModel(std::make_unique<tinygltf::Model>()) {
+  // The library follows any depth of nesting, which our own parser refuses.
+  ParseJson(JsonOf(file.Bytes()));
+  const auto size = static_cast<unsigned>(CheckedCount(std::ssize(file.Bytes()), INT32_MAX));
+  // Its check of a binary chunk's length leaves out the chunk's own header.
+  const std::string padded = file.Bytes() + std::string(8, '\0');
+
+  tinygltf::TinyGLTF loader;
+  Confine(loader, file);
+  std::string error;
+  std::string warning;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(padded.data());
+  const bool loaded =
+      padded.starts_with(BINARY_MAGIC)
+          ? loader.LoadBinaryFromMemory(mModel.get(), &error, &warning, bytes, size)
+          : loader.LoadASCIIFromString(mModel.get(), &error, &warning, padded.data(), size, "");
+  if (!loaded) {
+    throw FormatException("not a glTF model: {}", Replace(Trim(error), "\n", " "));
+  }
+}
+
+GltfDocument::~GltfDocument() = default;
+
+std::vector<Vector4> GltfDocument::ReadVectors(int accessor, Vector4 filler) const {
+  const auto [width, values] = ReadNumbers(accessor);
+  if (width > 4) {
+    throw FormatException("accessor {} must hold vectors", accessor);
+  }
+  std::vector<Vector4> vectors(values.size() / width, filler);
+  for (size_t i = 0; i < values.size(); ++i) {
+    vectors[i / width][i % width] = static_cast<float>(values[i]);
+  }
+  return vectors;
+}
+
+std::vector<uint32_t> GltfDocument::ReadIndices(int accessor) const {
+  const std::vector<double> values = ReadNumbers(accessor).values;
+  std::vector<uint32_t> indices(values.size());
+  std::ranges::transform(values, indices.begin(), Truncate<uint32_t>);
+  return indices;
+}
+
+std::vector<Matrix4x4> GltfDocument::ReadMatrices(int accessor) const {
+  const auto [width, values] = ReadNumbers(accessor);
+  if (width != 16) {
+    throw FormatException("accessor {} must hold matrices", accessor);
+  }
+  std::vector<Matrix4x4> matrices(values.size() / width);
+  for (size_t i = 0; i < values.size(); ++i) {
+    matrices[i / 16][i / 4 % 4][i % 4] = static_cast<float>(values[i]);
+  }
+  std::ranges::transform(matrices, matrices.begin(), MirrorMatrix);
+  return matrices;
+}
+
+std::string GltfDocument::ReadImage(int index) const {
+  const tinygltf::Image& image = At(mModel->images, index);
+  const auto bytes = image.bufferView == -1 ? std::span(image.image) : ViewBytes(image.bufferView);
+  return {bytes.begin(), bytes.end()};
+}
+
+Matrix4x4 GltfDocument::MirrorMatrix(const Matrix4x4& matrix) {
+  const Matrix4x4 mirror = Compose({}, {}, {-1, 1, 1});
+  return mirror * matrix * mirror;
+}
+
+GltfDocument::Numbers GltfDocument::ReadNumbers(int index) const {
+  const tinygltf::Accessor& accessor = At(mModel->accessors, index);
+  const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+  const int width = tinygltf::GetNumComponentsInType(accessor.type);
+  if (size <= 0 || width <= 0 || accessor.sparse.isSparse || accessor.bufferView < 0) {
+    throw FormatException("accessor {} is sparse or of an unknown type", index);
+  }
+  const std::span<const unsigned char> bytes = ViewBytes(accessor.bufferView);
+  const size_t elementSize = size * width;
+  const size_t stride = std::max(mModel->bufferViews[accessor.bufferView].byteStride, elementSize);
+  const size_t room = bytes.size() - std::min(accessor.byteOffset, bytes.size());
+  if (accessor.count > (room < elementSize ? 0 : (room - elementSize) / stride + 1)) {
+    throw FormatException("accessor {} reaches beyond its buffer view", index);
+  }
+  Numbers numbers{static_cast<size_t>(width), {}};
+  numbers.values.resize(CheckedCount(static_cast<long long>(accessor.count) * width));
+  for (size_t i = 0; i < numbers.values.size(); ++i) {
+    numbers.values[i] =
+        ReadComponent(&bytes[accessor.byteOffset + i / width * stride + i % width * size], accessor);
+  }
+  return numbers;
+}
+
+std::span<const unsigned char> GltfDocument::ViewBytes(int index) const {
+  const tinygltf::BufferView& view = At(mModel->bufferViews, index);
+  const std::span bytes = At(mModel->buffers, view.buffer).data;
+  if (view.byteOffset > bytes.size() || view.byteLength > bytes.size() - view.byteOffset) {
+    throw FormatException("buffer view {} reaches beyond its buffer", index);
+  }
+  return bytes.subspan(view.byteOffset, view.byteLength);
+}
+
+}  // namespace gannet

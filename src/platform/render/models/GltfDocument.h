@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace tinygltf {
+class Model;
+}
+
+namespace gannet {
+
+class AssetFile;
+
+// A parsed glTF file, whose data is read with every index and length checked and is turned into
+// Gannet's axes. Whatever is wrong raises.
+class GltfDocument {
+public:
+  explicit GltfDocument(const AssetFile& file);
+  ~GltfDocument();
+
+  const tinygltf::Model& Model() const { return *mModel; }
+
+  // An accessor of up to four numbers; those it lacks are the filler's.
+  std::vector<Vector4> ReadVectors(int accessor, Vector4 filler = Vector4(0)) const;
+  std::vector<uint32_t> ReadIndices(int accessor) const;
+  std::vector<Matrix4x4> ReadMatrices(int accessor) const;
+  // The PNG or JPEG file of an image.
+  std::string ReadImage(int image) const;
+
+  // glTF is right-handed: these mirror X.
+  static Vector3 MirrorPoint(Vector3 point) { return {-point.x, point.y, point.z}; }
+  static Vector4 MirrorRotation(Vector4 q) { return {q.x, -q.y, -q.z, q.w}; }
+  static Matrix4x4 MirrorMatrix(const Matrix4x4& matrix);
+
+private:
+  struct Numbers {
+    size_t width = 1;  // of one element
+    std::vector<double> values;
+  };
+
+  Numbers ReadNumbers(int accessor) const;
+  std::span<const unsigned char> ViewBytes(int view) const;
+
+  std::unique_ptr<tinygltf::Model> mModel;
+};
+
+}  // namespace gannet

@@ -1,0 +1,183 @@
+#include "platform/render/models/ModelFile.h"
+
+#include <tiny_gltf.h>
+
+#include "platform/assets/AssetFile.h"
+#include "platform/base/Text.h"
+#include "platform/render/models/GltfAssets.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
+#include "platform/scene/Transform.h"
+
+namespace gannet {
+namespace {
+
+template <int N>
+VectorN<N> ToVector(const std::vector<double>& numbers, VectorN<N> value, size_t first = 0) {
+  for (int i = 0; i < N && first + i < numbers.size(); ++i) {
+    value[i] = static_cast<float>(numbers[first + i]);
+  }
+  return value;
+}
+
+void PlaceByMatrix(const std::vector<double>& numbers, Transform& transform) {
+  Matrix4x4 matrix;
+  for (int column = 0; column < 4; ++column) {
+    matrix[column] = ToVector(numbers, matrix[column], 4 * column);
+  }
+  matrix = GltfDocument::MirrorMatrix(matrix);
+  const glm::mat3 axes(matrix);
+  transform.SetLocalPosition(matrix[3]);
+  transform.SetLocalRotation(LookRotation(Normalized(axes[2]), Normalized(axes[1])));
+  transform.SetLocalScale(
+      {Magnitude(axes[0]) * Sign(glm::determinant(axes)), Magnitude(axes[1]), Magnitude(axes[2])});
+}
+
+void Place(const tinygltf::Node& node, Transform& transform) {
+  if (!node.matrix.empty()) {
+    return PlaceByMatrix(node.matrix, transform);
+  }
+  const Vector4 turn = GltfDocument::MirrorRotation(ToVector(node.rotation, Vector4(0, 0, 0, 1)));
+  transform.SetLocalPosition(GltfDocument::MirrorPoint(ToVector(node.translation, Vector3(0))));
+  transform.SetLocalRotation({turn.w, turn.x, turn.y, turn.z});
+  transform.SetLocalScale(ToVector(node.scale, Vector3(1)));
+}
+
+// Builds the template and the animations of one file.
+class ModelReader {
+public:
+  explicit ModelReader(AssetFile& file)
+      : mFile(file), mDocument(file), mAssets(mDocument, file), mNodes(Model().nodes.size()) {}
+
+  void Read() {
+    const Ref<GameObject> root = ReadTemplate(Outline(mFile.Name(), RootNodes(), "", 1), {});
+    mFile.Add(root);
+    FindTransforms(RootNodes(), root->GetTransform());
+    for (size_t i = 0; i < mNodes.size(); ++i) {
+      if (mNodes[i].transform) {
+        Place(Model().nodes[i], *mNodes[i].transform);
+        AddRenderer(Model().nodes[i], mNodes[i].transform->GetGameObject());
+      }
+    }
+    if (!Model().animations.empty()) {
+      ModelFile::animationsRead(mFile, *root, ReadAnimations());
+    }
+  }
+
+private:
+  struct Node {
+    std::string path;  // empty for a node that is not in the scene
+    Ref<Transform> transform;
+  };
+
+  const tinygltf::Model& Model() const { return mDocument.Model(); }
+
+  const std::vector<int>& RootNodes() const {
+    if (Model().scenes.empty()) {
+      throw FormatException("the model has no scene");
+    }
+    return At(Model().scenes, std::max(Model().defaultScene, 0)).nodes;
+  }
+
+  // The template's text for a node and all below it. Siblings get names that differ, because
+  // animations find nodes by path.
+  Value Outline(const std::string& name, const std::vector<int>& children,
+                const std::string& prefix, int depth) {
+    CheckedCount(depth, Transform::MAX_DEPTH - 1);
+    ValueList outlines;
+    StringSet taken{"", ".", ".."};
+    for (const int index : children) {
+      Node& node = At(mNodes, index);
+      if (!node.path.empty()) {
+        throw FormatException("node {} is in the scene twice", index);
+      }
+      std::string childName = Replace(Model().nodes[index].name, "/", "_");
+      while (!taken.insert(childName).second) {
+        childName += fmt::format("_{}", index);
+      }
+      node.path = prefix + childName;
+      outlines.push_back(Outline(childName, Model().nodes[index].children, node.path + "/", depth + 1));
+    }
+    return Value::OfMap({{"name", name}, {"children", Value::OfList(std::move(outlines))}});
+  }
+
+  void FindTransforms(const std::vector<int>& children, const Transform& parent) {
+    for (int i = 0; i < std::ssize(children); ++i) {
+      mNodes[children[i]].transform = &parent.GetChild(i);
+      FindTransforms(Model().nodes[children[i]].children, parent.GetChild(i));
+    }
+  }
+
+  void AddRenderer(const tinygltf::Node& node, GameObject& object) {
+    if (node.mesh < 0) {
+      return;
+    }
+    const Ref<Mesh> mesh = mAssets.GetMesh(node.mesh, node.skin);
+    if (node.skin == GltfAssets::NO_SKIN) {
+      object.AddComponent<MeshFilter>()->sharedMesh = mesh;
+      object.AddComponent<MeshRenderer>();
+    } else {
+      const Ref<SkinnedMeshRenderer> skinned = object.AddComponent<SkinnedMeshRenderer>();
+      skinned->sharedMesh = mesh;
+      for (const int joint : Model().skins[node.skin].joints) {
+        skinned->bones.push_back(At(mNodes, joint).transform);
+      }
+    }
+    object.GetComponent<Renderer>()->SetSharedMaterials(mAssets.GetMaterials(node.mesh));
+  }
+
+  std::vector<ModelAnimation> ReadAnimations() const {
+    std::vector<ModelAnimation> animations;
+    for (const tinygltf::Animation& source : Model().animations) {
+      ModelAnimation& animation = animations.emplace_back();
+      animation.name = source.name.empty() ? fmt::format("Animation{}", animations.size()) : source.name;
+      for (const tinygltf::AnimationChannel& channel : source.channels) {
+        if (channel.target_path != "weights" && At(mNodes, channel.target_node).transform) {
+          animation.channels.push_back(ReadChannel(channel, At(source.samplers, channel.sampler)));
+        }
+      }
+    }
+    return animations;
+  }
+
+  ModelChannel ReadChannel(const tinygltf::AnimationChannel& source,
+                           const tinygltf::AnimationSampler& sampler) const {
+    using Property = ModelChannel::Property;
+    ModelChannel channel;
+    channel.path = mNodes[source.target_node].path;
+    channel.property = source.target_path == "translation" ? Property::Position
+                       : source.target_path == "rotation"  ? Property::Rotation
+                                                           : Property::Scale;
+    channel.stepped = sampler.interpolation == "STEP";
+    // A spline has a tangent on each side of every value; only the values are kept.
+    const size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
+    const std::vector<Vector4> values = mDocument.ReadVectors(sampler.output);
+    for (const Vector4& time : mDocument.ReadVectors(sampler.input)) {
+      const Vector4 value = At(values, channel.times.size() * stride + stride / 2);
+      channel.times.push_back(time.x);
+      channel.values.push_back(
+          channel.property == Property::Position   ? Vector4(GltfDocument::MirrorPoint(value), 0)
+          : channel.property == Property::Rotation ? GltfDocument::MirrorRotation(value)
+                                                   : value);
+    }
+    if (channel.times.empty() || channel.times[0] < 0 || !std::ranges::is_sorted(channel.times)) {
+      throw FormatException("the keys of \"{}\" are missing or out of order", channel.path);
+    }
+    return channel;
+  }
+
+  AssetFile& mFile;
+  GltfDocument mDocument;
+  GltfAssets mAssets;
+  std::vector<Node> mNodes;
+};
+
+}  // namespace
+
+Callback<void(AssetFile&, GameObject&, std::span<const ModelAnimation>)> ModelFile::animationsRead;
+
+void ModelFile::Decode(AssetFile& file) {
+  ModelReader(file).Read();
+}
+
+}  // namespace gannet
