@@ -14,9 +14,6 @@ public:
   Ref<Text> percent;
   Ref<Text> title;
   Ref<Text> version;
-
-  // From 0 to 1.
-  void ShowProgress(float share) const;
 };
 
 }  // namespace gannet

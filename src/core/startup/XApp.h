@@ -6,6 +6,8 @@
 
 namespace gannet {
 
+class GameLoading;
+
 // The application's life, as the start component and Lua drive it.
 class XApp {
 public:
@@ -31,6 +33,13 @@ public:
   static void GameRelease();
 
   static void InitLog(std::string_view msg);
+
+  // The loading screen of the asynchronous start, made from the resource "GameLoading" when there
+  // is one. Progress runs from 0 to 1.
+  static Ref<GameLoading> gameLoading;
+  static void CreateGameLoading();
+  static void SetInitProgress(float t);
+  static void DestroyGameLoading();
 
   // Services run their tasks on the start component.
   static Task StartCoroutine(Task task) { return behaviour->StartCoroutine(std::move(task)); }
