@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Callback.h"
 #include "platform/base/Files.h"
 
 namespace gannet {
+
+class XGzipArchiver;
 
 // File operations for Lua and the services. A failure is an IOException.
 class XFile {
@@ -32,6 +35,12 @@ public:
   // Both create the folder of `dest`, and replace it only when the new file is there.
   static void Move(std::string_view path, std::string_view dest) { files::Move(path, dest); }
   static void Copy(std::string_view path, std::string_view dest) { files::Copy(path, dest); }
+
+  // The same goes for these, which unpack a gzip file. The archiver is registered under `dest`.
+  static void DeCompress(std::string_view path, std::string_view dest);
+  static std::shared_ptr<XGzipArchiver> DeCompressAsync(
+      std::string_view path, std::string_view dest,
+      Callback<void(int64_t curSize, int64_t totalSize)> progressCall, Action finish);
 };
 
 }  // namespace gannet
