@@ -1,0 +1,4 @@
+#pragma shader "Character"
+#pragma queue 2450
+#pragma blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
+#include "CharacterSurface.glsl"
