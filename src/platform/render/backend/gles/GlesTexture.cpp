@@ -11,6 +11,12 @@ GLenum StorageFormat(PixelFormat format) {
   return FORMATS[static_cast<int>(format)];
 }
 
+// Devices pad three channels to four.
+int64_t StorageBytes(int width, int height, PixelFormat format, bool mipmaps) {
+  const int64_t largest = int64_t{width} * height * (format == PixelFormat::Alpha8 ? 1 : 4);
+  return mipmaps ? largest * 4 / 3 : largest;
+}
+
 GLint WrapMode(TextureWrapMode mode) {
   switch (mode) {
     case TextureWrapMode::Repeat:
@@ -36,7 +42,11 @@ GLint MinFilter(FilterMode mode, bool mipmaps) {
 }  // namespace
 
 GlesTexture::GlesTexture(int width, int height, PixelFormat format, bool mipmaps)
-    : mWidth(width), mHeight(height), mFormat(format), mMipmaps(mipmaps) {
+    : mWidth(width),
+      mHeight(height),
+      mFormat(format),
+      mMipmaps(mipmaps),
+      mMemory(StorageBytes(width, height, format, mipmaps)) {
   const auto longSide = static_cast<unsigned>(std::max(width, height));
   const int levels = mipmaps ? static_cast<int>(std::bit_width(longSide)) : 1;
   glGenTextures(1, &mName);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/render/backend/GraphicsDevice.h"
+#include "platform/render/backend/TextureMemory.h"
 
 namespace gannet::gles {
 
@@ -30,6 +31,7 @@ private:
   int mHeight;
   PixelFormat mFormat;
   bool mMipmaps;
+  TextureMemory mMemory;
   std::optional<Sampling> mSampling;
 };
 

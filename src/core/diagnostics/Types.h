@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gannet {
+
+class TypeRegistry;
+
+void RegisterDiagnosticsTypes(TypeRegistry& types);
+
+}  // namespace gannet
