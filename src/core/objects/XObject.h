@@ -92,7 +92,9 @@ protected:
 
 // A service with one instance for the life of the process. Its static operations forward to the
 // instance operations of the same name with a leading underscore. T declares
-// `static constexpr const char* CLASS_NAME`, and is described with `DescribeSingleton`.
+// `static constexpr const char* CLASS_NAME`, and is described with `DescribeSingleton`. One that
+// registers itself does so in a method `OnInstanceCreated`, since a constructor cannot share
+// `this`.
 template <class T>
 class XSingletion : public XObject {
 public:
@@ -104,6 +106,9 @@ public:
     }
     if (!_instance) {
       _instance = std::make_shared<T>();
+      if constexpr (requires(T & made) { made.OnInstanceCreated(); }) {
+        _instance->OnInstanceCreated();
+      }
     }
     return *_instance;
   }

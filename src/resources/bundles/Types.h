@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gannet {
+
+class TypeRegistry;
+
+void RegisterBundleTypes(TypeRegistry& types);
+
+}  // namespace gannet
