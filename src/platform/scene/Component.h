@@ -63,16 +63,15 @@ protected:
   virtual void OnTransformChanged() {}
   void WatchTransform();
 
-  // Takes the component off its object, after its hooks.
-  void Detach();
-
 private:
+  friend class Behaviour;
   friend class GameObject;
   friend class Transform;
   friend class TreeBuilder;
 
   virtual void SyncActivity() {}
   void Dismantle() override;
+  void Detach();
 
   GameObject* mGameObject = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/types/Object.h"
@@ -141,9 +142,14 @@ private:
   Component& Attach(const Type& type);
   void Adopt(Component& component);
   Ref<Object> Finish(Component& component);
+  void ReplaceTransform(Transform& transform);
+  static void Discard(Component& component);
+  static void RefreshActivity(std::span<GameObject* const> objects);
   void RefreshActivity();
   void SpreadActivity(bool parentActive, std::vector<Component*>& affected);
+  void Notify(void (Component::*hook)());
   void Dismantle() override;
+  void RunEndHooks(std::vector<Object*>& ended);
 
   std::unique_ptr<Placement> mPlacement;
   Transform* mTransform = nullptr;

@@ -50,6 +50,7 @@ private:
   friend class TreeBuilder;
   friend void DontDestroyOnLoad(GameObject& object);
 
+  static Scene& KeptScene();
   static void MoveRoot(GameObject& root, Scene* scene);
   static void Unload(Scene& scene);
 };

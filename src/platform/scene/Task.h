@@ -78,7 +78,8 @@ private:
   void Start(Behaviour& host);
   void Resume();
   void Stop();
-  bool IsDue(bool atFrameEnd) const;
+  void End();
+  bool Advance(bool atFrameEnd);
   bool WaitFor(const Task& other);
 
   std::coroutine_handle<> mCoroutine;
@@ -87,7 +88,7 @@ private:
   std::string mName;
   Wait mWait = Wait::Start;
   int mWaitFrame = 0;
-  float mRemaining = 0;
+  double mRemaining = 0;
   std::shared_ptr<const AsyncOperation> mOperation;
   std::shared_ptr<TaskState> mAwaited;
   std::weak_ptr<TaskState> mParent;

@@ -17,7 +17,8 @@ namespace gannet {
 // The asset or template with this resource name, or null. It may raise to refuse the name.
 using AssetResolver = std::function<Ref<Object>(std::string_view name, const Type& type)>;
 
-// A template from {"name", "tag", "layer", "active", "components", "children"}. It belongs to no
+// A template from {"name", "tag", "layer", "active", "components", "children"}; an object without a
+// layer takes its parent's. It belongs to no
 // scene; `Instantiate` makes live copies and `DestroyImmediate` ends it.
 Ref<GameObject> ReadTemplate(const Value& json, const AssetResolver& resolve);
 

@@ -107,8 +107,13 @@ private:
   friend class GameObject;
   friend class TreeBuilder;
 
-  bool CanBeDestroyed() const override { return GetGameObject().IsDying() && mGoesWithObject; }
+  bool CanBeDestroyed() const override { return false; }
   void Dismantle() override {}
+
+  // Another than this one when a subclass has taken its place during the call.
+  Transform& Current() const { return GetTransform(); }
+
+  void KeepWorldPlacement(const Matrix4x4& toWorld, Quaternion rotation);
   void CheckNewParent(const Transform& parent) const;
   void Link(Transform* parent);
   void Unlink();
@@ -119,7 +124,6 @@ private:
   void NotifyChildrenChanged();
 
   Placement* mPlacement = nullptr;
-  bool mGoesWithObject = false;
 };
 
 }  // namespace gannet

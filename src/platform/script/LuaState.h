@@ -68,7 +68,7 @@ public:
   lua_State* Native() const;
 
 private:
-  Value Lookup(std::string_view path);
+  LuaTable HolderOf(std::string_view& path);
 
   std::shared_ptr<struct LuaLink> mLink;
 };

@@ -75,6 +75,8 @@ void Object::TakePlaceOf(Object& other) {
   mSlot->object = this;
   other.mDying = true;
   other.Retire();
+  // A raw pointer to the other may still be made into a Ref before the frame ends.
+  RefBase::Release(std::exchange(other.mSlot, RefBase::Hold(mSlot)));
 }
 
 void Object::Dismantle() {

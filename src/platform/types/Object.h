@@ -73,6 +73,7 @@ protected:
   void TakePlaceOf(Object& other);
 
 private:
+  friend class GameObject;
   friend class RefBase;
   friend void DestroyImmediate(Object* object);
 

@@ -43,6 +43,9 @@ struct Parameter {
     Rest,
   };
 
+  // The argument for this value, which is converted in place and must outlive it.
+  Argument Read(Value& value) const;
+
   const Type* type;
   Mode mode;
 };
@@ -86,6 +89,7 @@ struct Member {
 
   bool IsFunction() const { return !overloads.empty(); }
   bool Allows(Usage usage) const { return getter && (getter.usage & usage) != 0; }
+  bool IsField() const { return getter && setter && getter.isMethod; }
   const Type& ValueType() const { return *getter.result; }
 
   // `self` is an instance, or a structure that `Set` changes.
@@ -134,7 +138,10 @@ public:
   std::string_view ShortName() const;
 
   // Whether this is the other type, or derives from it or implements it.
-  bool IsA(const Type& other) const;
+  bool IsA(const Type& other) const { return DistanceTo(other) >= 0; }
+
+  // The number of steps up to the other type, or -1 when this is not one of those.
+  int DistanceTo(const Type& other) const;
 
   // Looks through the bases too.
   const Member* FindMember(std::string_view memberName) const;

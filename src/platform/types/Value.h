@@ -115,6 +115,9 @@ public:
   bool IsList() const { return mKind == Kind::List; }
   bool IsMap() const { return mKind == Kind::Map; }
 
+  // Whether it holds nothing but its own bytes.
+  bool IsPlain() const { return !mBox && mObject.Identity() == nullptr; }
+
   // Anything but nil and false.
   bool IsTruthy() const { return !IsNil() && (!IsBool() || AsBool()); }
 

@@ -1,0 +1,24 @@
+#include "platform/scene/Component.h"
+
+#include "platform/base/Console.h"
+#include "platform/scene/Transform.h"
+
+namespace gannet {
+
+void Component::WatchTransform() {
+  mGameObject->mPlacement->isWatched = true;
+}
+
+void Component::Dismantle() {
+  LogExceptions([this] { OnDestroy(); });
+  Detach();
+}
+
+void Component::Detach() {
+  // The components of a dying object can find each other until the last hook has run.
+  if (!mGameObject->IsDying()) {
+    std::erase(mGameObject->mComponents, this);
+  }
+}
+
+}  // namespace gannet

@@ -1,0 +1,156 @@
+#include "platform/script/binding/ArgumentMatch.h"
+
+namespace gannet::match {
+namespace {
+
+constexpr int MAX_CLASS_COST = ANYTHING - 2;
+
+int ForNil(const Parameter& parameter, Argument& argument, bool& needsValue) {
+  if (parameter.mode == Parameter::Mode::Required) {
+    return NONE;
+  }
+  switch (parameter.type->kind) {
+    case Type::Kind::Bool:
+    case Type::Kind::Struct:
+      return NONE;
+    case Type::Kind::Text:
+      argument.text = "";
+      return LOOSE;
+    case Type::Kind::Class:
+      argument.instance = nullptr;
+      return WIDENED;
+    case Type::Kind::TypeValue:
+      argument.type = nullptr;
+      return CONVERTED;
+    default:
+      needsValue = true;
+      return parameter.type->kind == Type::Kind::Any ? ANYTHING : CONVERTED;
+  }
+}
+
+int ForInstance(Box& box, const Type& wanted, Argument& argument) {
+  argument.instance = box.value.GetInstance();
+  if (argument.instance == nullptr) {
+    return NONE;
+  }
+  if (const int distance = box.type->DistanceTo(wanted); distance >= 0) {
+    return std::min(distance, MAX_CLASS_COST);
+  }
+  return wanted.isInstance(*argument.instance) ? EXACT : NONE;
+}
+
+int ForBox(Box& box, const Parameter& parameter, Argument& argument, bool& needsValue) {
+  const Type& wanted = *parameter.type;
+  if (wanted.kind == Type::Kind::Class) {
+    return ForInstance(box, wanted, argument);
+  }
+  if (wanted.kind == Type::Kind::Struct && box.type == &wanted) {
+    argument.structure = parameter.mode == Parameter::Mode::Required
+                             ? box.value.GetMutableData()
+                             : const_cast<void*>(box.value.GetData());
+    return EXACT;
+  }
+  needsValue = true;
+  if (box.type == &wanted) {
+    return EXACT;
+  }
+  const bool isAlike = wanted.kind == Type::Kind::Struct ? wanted.isVector && box.type->isVector
+                                                         : wanted.kind == box.type->kind;
+  return isAlike ? LOOSE : NONE;
+}
+
+// The fewer fields are missing or left over, the better: {x, y} is a Vector2 before a Vector3.
+int ForStructTable(lua_State* state, int table, const Type& type) {
+  int present = 0;
+  int missing = 0;
+  for (const Member& field : type.members) {
+    if (field.IsField()) {
+      ++(lua_getfield(state, table, field.name.c_str()) == LUA_TNIL ? missing : present);
+      lua_pop(state, 1);
+    }
+  }
+  int keys = 0;
+  for (lua_pushnil(state); lua_next(state, table) != 0; lua_pop(state, 1)) {
+    ++keys;
+  }
+  if (present == 0 && (keys > 0 || missing == 0)) {
+    return NONE;
+  }
+  return CONVERTED + missing + 2 * std::clamp(keys - present, 0, 2);
+}
+
+// A list is judged by its first item; a bad one further on raises when it is read.
+int ForListTable(lua_State* state, int table, const Type& element) {
+  CheckStackDepth();
+  luaL_checkstack(state, 4, nullptr);
+  int cost = EXACT;
+  if (lua_rawgeti(state, table, 1) != LUA_TNIL) {
+    Argument ignored;
+    bool needsValue = false;
+    cost = Read(state, lua_gettop(state), {&element, Parameter::Mode::In}, ignored, needsValue);
+    cost += cost == NONE ? 0 : Widening(state, lua_gettop(state), element);
+  }
+  lua_pop(state, 1);
+  return cost == NONE ? NONE : CONVERTED + std::min(cost, LOOSE);
+}
+
+int ForTable(lua_State* state, int index, const Type& wanted, Argument& argument,
+             bool& needsValue) {
+  if (wanted.kind == Type::Kind::TypeValue) {
+    argument.type = LuaStack::ClassAt(state, index);
+    return argument.type != nullptr ? EXACT : NONE;
+  }
+  needsValue = true;
+  switch (wanted.kind) {
+    case Type::Kind::ScriptTable:
+      return LuaStack::ClassAt(state, index) != nullptr ? CONVERTED : EXACT;
+    case Type::Kind::Map:
+      return LOOSE;
+    case Type::Kind::List:
+      return ForListTable(state, index, *wanted.element);
+    case Type::Kind::Struct:
+      return ForStructTable(state, index, wanted);
+    default:
+      return NONE;
+  }
+}
+
+}  // namespace
+
+int Complex(lua_State* state, int index, const Parameter& parameter, Argument& argument,
+            bool& needsValue) {
+  const Type& wanted = *parameter.type;
+  const int luaType = lua_type(state, index);
+  Box* box = luaType == LUA_TUSERDATA ? Box::At(state, index) : nullptr;
+  if (luaType == LUA_TNIL || (box != nullptr && box->value.IsNil())) {
+    return ForNil(parameter, argument, needsValue);
+  }
+  if (wanted.kind == Type::Kind::Any) {
+    needsValue = true;
+    return ANYTHING;
+  }
+  if (wanted.kind == Type::Kind::Optional) {
+    const int cost = Read(state, index, {wanted.element, Parameter::Mode::In}, argument, needsValue);
+    needsValue = true;
+    return cost;
+  }
+  switch (luaType) {
+    case LUA_TBOOLEAN:
+      argument.boolean = lua_toboolean(state, index) != 0;
+      return wanted.kind == Type::Kind::Bool ? EXACT : NONE;
+    case LUA_TSTRING:
+      argument.text = LuaStack::Text(state, index);
+      return wanted.kind == Type::Kind::Text ? EXACT : NONE;
+    case LUA_TFUNCTION:
+      needsValue = true;
+      return wanted.kind == Type::Kind::Callback || wanted.kind == Type::Kind::ScriptFunction
+                 ? EXACT
+                 : NONE;
+    case LUA_TTABLE:
+      return ForTable(state, index, wanted, argument, needsValue);
+    default:
+      return box != nullptr ? ForBox(*box, parameter, argument, needsValue) : NONE;
+  }
+}
+
+}  // namespace gannet::match

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/script/binding/LuaStack.h"
+
+// How well a Lua value suits a parameter. The form whose costs add up to the least is called.
+namespace gannet::match {
+
+constexpr int NONE = -1;
+constexpr int EXACT = 0;
+constexpr int WIDENED = 1;  // an integer for a number, or nil for an object
+constexpr int CONVERTED = 2;
+constexpr int LOOSE = 4;
+constexpr int ANYTHING = 12;
+
+// For every value but the simple ones below. `needsValue` tells that the argument is not filled in
+// and has to be read through a Value.
+int Complex(lua_State* state, int index, const Parameter& parameter, Argument& argument,
+            bool& needsValue);
+
+// Gives the cost, and fills in the argument where that takes no allocation.
+[[gnu::always_inline]] inline int Read(lua_State* state, int index, const Parameter& parameter,
+                                       Argument& argument, bool& needsValue) {
+  const Type& type = *parameter.type;
+  if (type.kind == Type::Kind::Integer || type.kind == Type::Kind::Enum) {
+    int isWhole = 0;
+    const bool isInteger = lua_isinteger(state, index);
+    if (isInteger || lua_type(state, index) == LUA_TNUMBER) {
+      argument.integer = lua_tointegerx(state, index, &isWhole);
+    }
+    const bool fits = isWhole && argument.integer >= type.min && argument.integer <= type.max;
+    return !fits ? NONE : isInteger ? EXACT : CONVERTED;
+  }
+  if (type.kind == Type::Kind::Float || type.kind == Type::Kind::Double) {
+    if (lua_type(state, index) != LUA_TNUMBER) {
+      return NONE;
+    }
+    argument.number = lua_tonumberx(state, index, nullptr);
+    return EXACT;
+  }
+  return Complex(state, index, parameter, argument, needsValue);
+}
+
+// `Read` does not tell an integer from a float for a number; this adds what that costs.
+inline int Widening(lua_State* state, int index, const Type& type) {
+  const bool wantsFloat = type.kind == Type::Kind::Float || type.kind == Type::Kind::Double;
+  return wantsFloat && lua_isinteger(state, index) ? WIDENED : EXACT;
+}
+
+}  // namespace gannet::match

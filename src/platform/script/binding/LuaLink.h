@@ -1,0 +1,56 @@
+#pragma once
+
+#include <lua.hpp>
+#include <unordered_map>
+
+#include "platform/script/LuaHandles.h"
+
+namespace gannet {
+
+class LuaState;
+
+// What a state and its handles share. The handles may keep it after the state has gone.
+struct LuaLink : std::enable_shared_from_this<LuaLink> {
+  static LuaLink& Of(lua_State* thread) {
+    return **static_cast<LuaLink**>(lua_getextraspace(thread));
+  }
+
+  // Runs the action as a Lua C function, and turns a Lua error into a LuaException. It leaves the
+  // stack as it was, and does nothing once the state is closed.
+  template <class Action>
+  void Protect(const Action& action) {
+    RunProtected([](lua_State* state, const void* it) { (*static_cast<const Action*>(it))(state); },
+                 &action);
+  }
+
+  // Makes room for a call, pushes the handler that adds the traceback, and gives its index.
+  int BeginCall();
+
+  // For the error on top of the stack after a failed call.
+  [[noreturn]] void ThrowError() const;
+
+  lua_State* main = nullptr;
+  LuaState* owner = nullptr;  // null once closed
+  std::unordered_map<const void*, const Type*> classTables;
+
+private:
+  void RunProtected(void (*run)(lua_State*, const void*), const void* action);
+};
+
+// Splits an error text into its message and its traceback.
+LuaException ToLuaException(std::string_view text);
+
+void PushErrorText(lua_State* state, const std::exception& error);
+
+// Lets a C function throw: Lua gets an error, after the C++ frames have unwound.
+template <lua_CFunction Function>
+int Guarded(lua_State* state) {
+  try {
+    return Function(state);
+  } catch (const std::exception& error) {
+    PushErrorText(state, error);
+  }
+  return lua_error(state);
+}
+
+}  // namespace gannet
