@@ -10,7 +10,7 @@ struct ProcessResult {
   std::string output;  // standard output and error together
 };
 
-// Runs a program to its end, without a shell.
+// Runs a program to its end.
 ProcessResult RunProcess(const std::vector<std::string>& command);
 
 // Runs this build's `gannet` with these arguments.

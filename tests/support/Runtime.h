@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
 #include "platform/script/LuaState.h"
+#include "support/Paths.h"
 
 namespace gannet::test {
 
@@ -32,6 +33,7 @@ public:
   std::vector<std::string> TakeErrors();
 
 private:
+  TempFolder mData;  // the persistent data folder, unless the test has set one
   std::vector<std::string> mErrors;
   Callback<void(const LogLine&)> mListener;
 };

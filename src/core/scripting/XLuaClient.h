@@ -60,6 +60,9 @@ protected:
   void OnSceneLoaded(const Scene& scene, LoadSceneMode mode) override;
 
 private:
+  // Once it is found, a later definition of the global is not seen.
+  void CacheGlobal(LuaFunction& function, std::string_view name) const;
+
   LuaFunction messageFunction;
   LuaFunction onLowMemoryFunction;
   bool isInitDone = false;

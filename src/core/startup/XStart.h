@@ -8,6 +8,9 @@ namespace gannet {
 // passes the frames, the back key, pause and quit on to XApp.
 class XStart : public Behaviour {
 public:
+  // Screen adaptation stands above this layer, so the application hooks it in.
+  static inline Action onScreenResized;
+
   // The build's settings, read once at creation.
   bool Debug = false;
   bool DebugNetwork = false;
@@ -38,6 +41,7 @@ private:
 
   int oldWidth = 0;
   int oldHeight = 0;
+  bool mHasStarted = false;  // a second start component stays idle
 };
 
 }  // namespace gannet

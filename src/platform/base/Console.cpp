@@ -17,10 +17,7 @@ struct ForeignLines {
 };
 
 void Print(const LogLine& line) {
-  constexpr const char* PREFIXES[] = {"", "[warning] ", "[error] ", "[error] "};
-  const std::string text =
-      fmt::format("{}{}{}{}\n", PREFIXES[static_cast<int>(line.level)], line.message,
-                  line.stackTrace.empty() ? "" : "\n", line.stackTrace);
+  const std::string text = line.ToString() + '\n';
   std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
@@ -44,6 +41,12 @@ void Write(LogLine line) {
 }
 
 }  // namespace
+
+std::string LogLine::ToString() const {
+  constexpr const char* PREFIXES[] = {"", "[warning] ", "[error] ", "[error] "};
+  return fmt::format("{}{}{}{}", PREFIXES[static_cast<int>(level)], message,
+                     stackTrace.empty() ? "" : "\n", stackTrace);
+}
 
 Callback<void(const LogLine&)> Console::onLine;
 

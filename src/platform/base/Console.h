@@ -14,6 +14,9 @@ struct LogLine {
   LogLevel level = LogLevel::Info;
   std::string message;
   std::string stackTrace;
+
+  // As it is printed: "[warning] " or "[error] " where one applies, the message and any trace.
+  std::string ToString() const;
 };
 
 // The engine console. Any thread may write; every line goes to the standard error stream.

@@ -1,0 +1,79 @@
+#include "app/Registrar.h"
+
+#include "app/ScriptPlayer.h"
+#include "core/Types.h"
+#include "net/Types.h"
+#include "platform/anim/Types.h"
+#include "platform/assets/Types.h"
+#include "platform/host/Types.h"
+#include "platform/host/phone/Types.h"
+#include "platform/media/Types.h"
+#include "platform/physics/Types.h"
+#include "platform/render/Types.h"
+#include "platform/scene/Types.h"
+#include "platform/script/Types.h"
+#include "platform/types/TypeRegistry.h"
+#include "platform/ui/canvas/Types.h"
+#include "platform/ui/graphics/Types.h"
+#include "platform/ui/skeleton/Types.h"
+#include "platform/ui/text/Types.h"
+#include "platform/ui/tweens/Types.h"
+#include "resources/files/Types.h"
+#include "skills/Types.h"
+
+namespace gannet {
+namespace {
+
+// Of two types with the same short name, a template's "type" means the one listed first.
+void RegisterPlatform(TypeRegistry& types) {
+  RegisterBaseTypes(types);
+  RegisterSceneTypes(types);
+  RegisterScriptTypes(types);
+  RegisterHostTypes(types);
+  RegisterPhoneTypes(types);
+  RegisterAssetTypes(types);
+  RegisterRenderTypes(types);
+  RegisterPhysicsTypes(types);
+  RegisterMediaTypes(types);
+  RegisterAnimationTypes(types);
+  RegisterCanvasTypes(types);
+  RegisterGraphicTypes(types);
+  RegisterFontAndTextTypes(types);
+  RegisterUiSkeletonTypes(types);
+  RegisterUiTweenTypes(types);
+}
+
+void RegisterSystem(TypeRegistry& types) {
+  RegisterCoreTypes(types);
+  RegisterFileTypes(types);
+  RegisterNetTypes(types);
+  RegisterSkillTypes(types);
+  ScriptPlayer::RegisterTypes(types);
+}
+
+// Within a phase of the frame, systems run in this order.
+void InstallSystems() {
+  InstallHost();
+  InstallAssets();
+  InstallRender();
+  InstallPhysics();
+  InstallMedia();
+  InstallAnimation();
+  InstallCanvases();
+  InstallFonts();
+}
+
+}  // namespace
+
+void RegisterEverything() {
+  static bool isDone = false;
+  if (std::exchange(isDone, true)) {
+    return;
+  }
+  TypeRegistry types;
+  RegisterPlatform(types);
+  RegisterSystem(types);
+  InstallSystems();
+}
+
+}  // namespace gannet
