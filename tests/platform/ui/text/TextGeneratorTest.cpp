@@ -1,3 +1,4 @@
+#include "platform/base/Geometry.h"
 #include "platform/ui/text/TextGenerator.h"
 
 #include <gtest/gtest.h>
