@@ -13,6 +13,7 @@
 #include "platform/scene/Types.h"
 #include "platform/script/Types.h"
 #include "platform/types/TypeRegistry.h"
+#include "platform/ui/InteractionTypes.h"
 #include "platform/ui/canvas/Types.h"
 #include "platform/ui/graphics/Types.h"
 #include "platform/ui/skeleton/Types.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/tweens/Types.h"
 #include "resources/files/Types.h"
 #include "skills/Types.h"
+#include "ui/widgets/screen/Types.h"
 
 namespace gannet {
 namespace {
@@ -39,6 +41,9 @@ void RegisterPlatform(TypeRegistry& types) {
   RegisterCanvasTypes(types);
   RegisterGraphicTypes(types);
   RegisterFontAndTextTypes(types);
+  RegisterLayoutTypes(types);
+  RegisterUiEventTypes(types);
+  RegisterControlTypes(types);
   RegisterUiSkeletonTypes(types);
   RegisterUiTweenTypes(types);
 }
@@ -47,6 +52,7 @@ void RegisterSystem(TypeRegistry& types) {
   RegisterCoreTypes(types);
   RegisterFileTypes(types);
   RegisterNetTypes(types);
+  RegisterScreenTypes(types);
   RegisterSkillTypes(types);
   ScriptPlayer::RegisterTypes(types);
 }
@@ -61,6 +67,8 @@ void InstallSystems() {
   InstallAnimation();
   InstallCanvases();
   InstallFonts();
+  InstallEventSystem();
+  InstallScreenAdapter();
 }
 
 }  // namespace

@@ -1,14 +1,48 @@
 #include "core/Types.h"
 
+#include "core/startup/GameLoading.h"
 #include "core/startup/XApp.h"
 #include "core/startup/XSceneLoader.h"
 #include "core/startup/XStart.h"
+#include "platform/media/AudioSource.h"
+#include "platform/render/textures/Sprite.h"
 #include "platform/types/TypeRegistry.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/Text.h"
 
 namespace gannet {
+namespace {
+
+void DescribeScreens(TypeRegistry& types) {
+  using Logo = SplashScreen::logo;
+  types.Struct<Logo>("Gannet.SplashScreen.logo")
+      .Field("sprite", &Logo::sprite, Stored)
+      .Field("audio", &Logo::audio, Stored)
+      .Field("playTime", &Logo::playTime, Stored)
+      .Field("crossPercent", &Logo::crossPercent, Stored)
+      .Field("audioDelayTime", &Logo::audioDelayTime, Stored);
+  types.Class<SplashScreen, Behaviour>("Gannet.SplashScreen")
+      .Field("root", &SplashScreen::root, Stored)
+      .Field("image", &SplashScreen::image, Stored)
+      .Field("audioSource", &SplashScreen::audioSource, Stored)
+      .Field("logos", &SplashScreen::logos, Stored)
+      .Field("canClose", &SplashScreen::canClose, Lua | Stored)
+      .Field("onSplashFinish", &SplashScreen::onSplashFinish, Lua)
+      .Method("Close", &SplashScreen::Close);
+  types.Class<GameLoading, Behaviour>("Gannet.GameLoading")
+      .Field("progress", &GameLoading::progress, Lua | Stored)
+      .Field("percent", &GameLoading::percent, Lua | Stored)
+      .Field("title", &GameLoading::title, Lua | Stored)
+      .Field("version", &GameLoading::version, Lua | Stored);
+}
+
+}  // namespace
 
 void RegisterStartupTypes(TypeRegistry& types) {
+  DescribeScreens(types);
   types.Class<XStart, Behaviour>("Gannet.XStart")
+      .Field("splashScreen", &XStart::splashScreen, Stored)
       .Field("Debug", &XStart::Debug, Stored)
       .Field("DebugNetwork", &XStart::DebugNetwork, Stored)
       .Field("DebugAssets", &XStart::DebugAssets, Stored)
@@ -25,6 +59,8 @@ void RegisterStartupTypes(TypeRegistry& types) {
   types.Statics("Gannet.XApp")
       .StaticField("rootGameObject", &XApp::rootGameObject)
       .StaticField("behaviour", &XApp::behaviour)
+      .StaticField("gameLoading", &XApp::gameLoading)
+      .Static("SetInitProgress", &XApp::SetInitProgress)
       .StaticField("script", &XApp::script)
       .Static("GameInit", &XApp::GameInit)
       .Static("GameStart", &XApp::GameStart)

@@ -4,6 +4,7 @@
 #include "core/XLog.h"
 #include "core/scripting/BindingHooks.h"
 #include "core/scripting/XLuaClient.h"
+#include "core/startup/ScreenHooks.h"
 #include "core/startup/XApp.h"
 #include "net/bridge/XPlatform.h"
 #include "net/bridge/XPlatformSDK.h"
@@ -22,8 +23,9 @@ constexpr int CONNECTION_LIMIT = 512;
 // `_ENV` is no reserved word, but assigning it would break the rest of the chunk all the same.
 bool CanNameGlobal(std::string_view name) {
   constexpr std::string_view RESERVED[] = {
-      "and", "break", "do",  "else", "elseif", "end",    "false", "for",  "function", "goto",  "if", "in",
-      "local", "nil", "not", "or",   "repeat", "return", "then",  "true", "until",    "while", "_ENV"};
+      "and",      "break",  "do",   "else", "elseif", "end",   "false", "for",
+      "function", "goto",   "if",   "in",   "local",  "nil",   "not",   "or",
+      "repeat",   "return", "then", "true", "until",  "while", "_ENV"};
   return !name.empty() && !IsDigit(name.front()) &&
          std::ranges::all_of(name, [](char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }) &&
          std::ranges::find(RESERVED, name) == std::end(RESERVED);
@@ -41,13 +43,27 @@ void XStart::Awake() {
   TransferSettings::SetConnectionLimit(CONNECTION_LIMIT);
   XPath::Init();
   XSystemInfo::Init();
+  HookSplash();
   DontDestroyOnLoad(GetGameObject());
   InstallBindingHooks();
   CopySwitches();
   XApp::GameInit(*this, XSystemInfo::PlatformName::Android);
   AfterInit();
-  LogExceptions(XApp::GameStart);
+  if (!splashScreen) {
+    LogExceptions(XApp::GameStart);
+  }
   Input::multiTouchEnabled = false;
+}
+
+void XStart::HookSplash() {
+  if (const Ref<GameObject> named = splashScreen ? nullptr : GameObject::Find("Splash")) {
+    splashScreen = named->GetComponent<SplashScreen>();
+  }
+  if (splashScreen) {
+    splashScreen->onSplashFinish = &XApp::GameStart;
+    splashScreen->canClose = true;
+    DontDestroyOnLoad(splashScreen->GetGameObject());
+  }
 }
 
 void XStart::CopySwitches() const {
@@ -68,8 +84,10 @@ void XStart::AfterInit() const {
 
 std::string XStart::GlobalsChunk() const {
   const std::pair<std::string_view, std::string_view> settings[] = {
-      {"GameLoginServerUrl", PlatformServerURL}, {"EventReportUrl", EventReportUrl},
-      {"FileServerUrl", FileServerUrl},          {"USER_CONTRACT_URL1", ContractUser},
+      {"GameLoginServerUrl", PlatformServerURL},
+      {"EventReportUrl", EventReportUrl},
+      {"FileServerUrl", FileServerUrl},
+      {"USER_CONTRACT_URL1", ContractUser},
       {"USER_CONTRACT_URL2", ContractPrivacy}};
   std::string chunk;
   for (const auto& [global, value] : settings) {
@@ -92,7 +110,7 @@ void XStart::Update() {
   if (oldWidth != Screen::Width() || oldHeight != Screen::Height()) {
     oldWidth = Screen::Width();
     oldHeight = Screen::Height();
-    onScreenResized();
+    ScreenHooks::reInit();
   }
   if (Input::GetKeyDown("Escape")) {
     XApp::PostMessage({"XApp", "return"});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Behaviour.h"
+#include "core/startup/SplashScreen.h"
 
 namespace gannet {
 
@@ -8,8 +8,8 @@ namespace gannet {
 // passes the frames, the back key, pause and quit on to XApp.
 class XStart : public Behaviour {
 public:
-  // Screen adaptation stands above this layer, so the application hooks it in.
-  static inline Action onScreenResized;
+  // The game starts when it says so. Unset, it is that of the object "Splash", if there is one.
+  Ref<SplashScreen> splashScreen;
 
   // The build's settings, read once at creation.
   bool Debug = false;
@@ -35,6 +35,7 @@ private:
   void Update() override;
   void LateUpdate() override;
 
+  void HookSplash();
   void CopySwitches() const;
   void AfterInit() const;
   std::string GlobalsChunk() const;

@@ -1,5 +1,6 @@
 #include "ui/widgets/screen/Types.h"
 
+#include "core/startup/ScreenHooks.h"
 #include "platform/render/Camera.h"
 #include "platform/types/TypeRegistry.h"
 #include "platform/ui/canvas/CanvasScaler.h"
@@ -107,6 +108,11 @@ void RegisterScreenTypes(TypeRegistry& types) {
       .Method("Start", &K::Start)
       .Method("OnEnable", &K::OnEnable)
       .Method("LateUpdate", &K::LateUpdate);
+}
+
+void InstallScreenAdapter() {
+  ScreenHooks::init = &ScreenAdapter::Init;
+  ScreenHooks::reInit = &ScreenAdapter::ReInit;
 }
 
 }  // namespace gannet

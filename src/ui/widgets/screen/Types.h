@@ -6,4 +6,7 @@ class TypeRegistry;
 
 void RegisterScreenTypes(TypeRegistry& types);
 
+// Lets start-up reach the screen adapter.
+void InstallScreenAdapter();
+
 }  // namespace gannet
