@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Utf.h"
+#include "platform/render/textures/Texture.h"
 #include "platform/ui/text/RichText.h"
+#include "support/Runtime.h"
 
 namespace gannet {
 namespace {
@@ -40,6 +42,7 @@ protected:
     return starts;
   }
 
+  test::Runtime runtime;
   TextGenerationSettings settings;
   TextGenerator generator;
 };
