@@ -28,7 +28,7 @@ float ScrollView::GetNormalizedAxis(int axis) {
   UpdateBounds();
   const float passed = mViewBounds.Min()[axis] - mContentBounds.Min()[axis];
   if (!NeedsScrolling(axis)) {
-    return passed > SMALLEST_JUMP ? 1 : 0;
+    return content && passed > SMALLEST_JUMP ? 1 : 0;
   }
   return passed / (mContentBounds.size[axis] - mViewBounds.size[axis]);
 }
