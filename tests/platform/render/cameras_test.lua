@@ -1,0 +1,114 @@
+local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
+local stage = dofile(os.getenv("GANNET_TESTS") .. "/platform/render/stage.lua")
+local at = stage.at
+
+check.case("a perspective camera draws a point where its conversions say", function()
+  local camera = stage.reset()
+  camera.orthographic = false
+  camera.transform.eulerAngles = at(20, 30, 10)
+  local world = camera:ScreenToWorldPoint(at(200, 900, 600))
+  check.near(camera:WorldToScreenPoint(world), at(200, 900, 600), 0.05)
+  local ray = camera:ScreenPointToRay(at(200, 900))
+  check.near(camera:WorldToScreenPoint(ray.origin + ray.direction * 300), { x = 200, y = 900 }, 0.1)
+
+  stage.mesh("Sphere", world, stage.material("Unlit/Texture", stage.RED)).transform.localScale = at(10, 10, 10)
+  Host.Frames(1)
+  check.pixel(200, 900, "#ff0000")
+  check.pixel(220, 900, "#000000")
+end)
+
+check.case("a negative near plane sees behind the camera, and the mask hides layers", function()
+  local camera = stage.reset()
+  stage.quad(at(100, 100, -105), stage.RED)
+  stage.quad(at(300, 100), stage.GREEN).gameObject.layer = 5
+  Host.Frames(1)
+  check.pixel(100, 100, "#000000")
+  check.pixel(300, 100, "#00ff00")
+  camera.nearClipPlane = -10
+  camera.cullingMask = 1
+  Host.Frames(1)
+  check.pixel(100, 100, "#ff0000")
+  check.pixel(300, 100, "#000000")
+end)
+
+check.case("cameras draw by depth into their rectangles", function()
+  stage.reset().depth = 1
+  stage.camera { depth = 0, backgroundColor = stage.RED }
+  stage.camera { depth = 2, backgroundColor = stage.BLUE, rect = { x = 0.5, y = 0, width = 0.5, height = 0.25 } }
+  stage.camera { depth = 3, clearFlags = Engine.CameraClearFlags.Nothing, rect = { x = 0.25, y = 0, width = 1, height = 1 } }
+  Host.Frames(1)
+  check.pixel(360, 319, "#0000ff")
+  check.pixel(359, 319, "#000000")
+  check.pixel(360, 320, "#000000")
+end)
+
+check.case("an overlay camera draws only in a stack, with or without the base's depth", function()
+  local base = stage.reset()
+  base.cullingMask = 1
+  local overlay = stage.camera { renderType = Engine.CameraRenderType.Overlay, cullingMask = 1 << 5 }
+  stage.quad(at(100, 100, 0), stage.RED)
+  stage.quad(at(100, 100, 50), stage.GREEN).gameObject.layer = 5
+  Host.Frames(1)
+  check.pixel(100, 100, "#ff0000")
+  base.cameraStack[1] = overlay
+  Host.Frames(1)
+  check.pixel(100, 100, "#00ff00")
+  overlay.clearDepth = false
+  Host.Frames(1)
+  check.pixel(100, 100, "#ff0000")
+end)
+
+check.case("a target texture borrows depth, and is drawn before the screen or on demand", function()
+  stage.reset().cullingMask = 1
+  local target = Engine.RenderTexture.GetTemporary(72, 128)
+  local studio = stage.camera { targetTexture = target, cullingMask = 1 << 5, depth = 9 }
+  local near = stage.quad(at(360, 640, 0), stage.GREEN)
+  local far = stage.quad(at(360, 640, 9), stage.RED)
+  far.sharedMaterial.renderQueue = 2100
+  near.gameObject.layer, far.gameObject.layer = 5, 5
+  stage.quad(at(100, 100)).sharedMaterial.mainTexture = target
+  Host.Frames(1)
+  check.pixel(100, 100, "#00ff00")
+
+  studio.enabled, near.enabled = false, false
+  Host.Frames(1)
+  check.pixel(100, 100, "#00ff00")
+  studio:Render()
+  Host.Frames(1)
+  check.pixel(100, 100, "#ff0000")
+end)
+
+check.case("the finished-image hook decides what is shown, and may do anything", function()
+  local camera = stage.reset()
+  stage.quad(at(100, 100))
+  local tint = stage.material("Sprites/Default", stage.BLUE)
+  camera.onRenderImage = function(source, destination)
+    Engine.Graphics.Blit(source, destination, tint)
+  end
+  Host.Frames(1)
+  check.pixel(100, 100, "#0000ff")
+
+  camera.onRenderImage = function(source, destination)
+    check.raises("while a camera is being drawn", camera.Render, camera)
+    Engine.Object.DestroyImmediate(source)
+    Engine.Object.DestroyImmediate(destination)
+    Engine.Object.DestroyImmediate(camera.gameObject)
+  end
+  Host.Frames(2)
+  check.logged("NullReference")
+  check.pixel(100, 100, "#000000")
+end)
+
+check.case("a screenshot has the screen's size and is the right way up", function()
+  stage.reset().backgroundColor = { r = 0, g = 0, b = 1, a = 0 }
+  Host.Resize(360, 640)
+  stage.quad(at(50, 50), stage.RED)
+  local path = Engine.Application.persistentDataPath .. "/shot.png"
+  Host.Screenshot(path)
+  local file <close> = io.open(path, "rb")
+  local picture = Engine.Texture2D.New(1, 1)
+  check.equal(picture:LoadImage(file:read("a")), true)
+  check.equal({ picture.width, picture.height }, { 360, 640 })
+  check.near(picture:GetPixel(10, 10), stage.RED)
+  check.near(picture:GetPixel(10, 630), stage.BLUE)
+end)

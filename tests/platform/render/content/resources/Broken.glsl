@@ -1,0 +1,2 @@
+#pragma shader "Test/Broken"
+void main() { nonsense }
