@@ -14,6 +14,7 @@
 #include "platform/host/Preferences.h"
 #include "platform/host/Screen.h"
 #include "platform/host/Window.h"
+#include "platform/render/pipeline/Graphics.h"
 #include "platform/scene/Frame.h"
 
 namespace gannet {
@@ -94,6 +95,9 @@ bool Run(const RunOptions& options) {
       break;
     }
     loop.RunFrame();
+  }
+  if (!options.screenshot.empty()) {
+    Graphics::SaveScreenshot(options.screenshot);
   }
   ShutDown();
   return !player || !player->HasFailed();

@@ -11,6 +11,7 @@
 #include "platform/host/Input.h"
 #include "platform/host/Screen.h"
 #include "platform/host/phone/PhoneMessages.h"
+#include "platform/render/pipeline/Graphics.h"
 #include "platform/types/TypeRegistry.h"
 
 namespace gannet {
@@ -89,6 +90,7 @@ void ScriptPlayer::RegisterTypes(TypeRegistry& types) {
       .Static("Resume", [] { Application::SetPaused(false); })
       .Static("LowMemory", [] { Application::lowMemory(); })
       .Static("PlatformMessage", &SendPlatformMessage)
+      .Static("Screenshot", &Graphics::SaveScreenshot)
       .Static("Console", [] { return std::exchange(Immortal<Transcript>().lines, {}); })
       .Static("WallTime", &WallTime)
       .Static("Nap", [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });

@@ -72,6 +72,28 @@ function check.raises(text, fn, ...)
   return message
 end
 
+local probe
+
+-- The colour of a pixel of the latest frame, counted from the bottom left.
+function check.color(x, y)
+  probe = Engine.IsNull(probe) and Engine.Texture2D.New(1, 1) or probe
+  probe:SetPixel(0, 0, { r = 0, g = 0, b = 0, a = 0 })
+  probe:ReadPixels(nil, { x = x, y = y, width = 1, height = 1 })
+  return probe:GetPixel(0, 0)
+end
+
+-- `expected` is "#rrggbb"; each channel may be off by `tolerance` of 255.
+function check.pixel(x, y, expected, tolerance)
+  local color = check.color(x, y)
+  local actual, matches = "#", color.a == 1
+  for i, channel in ipairs({ color.r, color.g, color.b }) do
+    local byte = math.floor(channel * 255 + 0.5)
+    actual = actual .. ("%02x"):format(byte)
+    matches = matches and math.abs(byte - tonumber(expected:sub(2 * i, 2 * i + 1), 16)) <= (tolerance or 2)
+  end
+  if not matches then fail(nil, "expected %s at (%s, %s), got %s", expected, x, y, actual) end
+end
+
 local lines = {}
 
 local function takeLines(wanted)
