@@ -42,6 +42,7 @@ void RegisterHostTypes(TypeRegistry& types) {
       .StaticProperty("streamingAssetsPath", [] { return Application::streamingAssetsPath; })
       .StaticProperty("persistentDataPath", [] { return Application::persistentDataPath; })
       .StaticField("targetFrameRate", &Application::targetFrameRate)
+      .StaticProperty("isPaused", &Application::IsPaused)
       .Static("Quit", &Application::Quit);
   types.Enum<ScreenOrientation>("Engine.ScreenOrientation",
                                 {{"Portrait", ScreenOrientation::Portrait},
