@@ -24,6 +24,7 @@ using testing::HasSubstr;
 
 constexpr std::string_view DEPTH_SHADER = R"(#pragma shader "Test/Depth"
 #include "FullScreen.glsl"
+#include "platform/scene/SceneManager.h"
 #include "SceneDepth.glsl"
 #ifdef FRAGMENT
 void main() { oColor = vec4(texture(_MainTex, vUv).r, SceneEyeDepth(vUv) / 10.0, 0.0, 1.0); }
