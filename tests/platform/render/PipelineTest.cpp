@@ -1,16 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "platform/base/EmbeddedFile.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/backend/GraphicsDevice.h"
 #include "platform/render/meshes/MeshCombining.h"
 #include "platform/render/meshes/Primitives.h"
 #include "platform/render/pipeline/CommandBuffer.h"
 #include "platform/render/pipeline/RenderPipeline.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/render/textures/SpriteAtlas.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
-#include "platform/base/EmbeddedFile.h"
-#include "platform/render/backend/GraphicsDevice.h"
 #include "support/Runtime.h"
 
 namespace gannet {
@@ -24,7 +25,6 @@ using testing::HasSubstr;
 
 constexpr std::string_view DEPTH_SHADER = R"(#pragma shader "Test/Depth"
 #include "FullScreen.glsl"
-#include "platform/scene/SceneManager.h"
 #include "SceneDepth.glsl"
 #ifdef FRAGMENT
 void main() { oColor = vec4(texture(_MainTex, vUv).r, SceneEyeDepth(vUv) / 10.0, 0.0, 1.0); }
@@ -129,7 +129,9 @@ TEST_F(Pipeline, TemporaryTexturesAreLentOnceAndDestroyedWhenIdle) {
 
 TEST_F(Pipeline, SpritesAskOnceForTheirAtlasAndTakeItsShape) {
   std::vector<SpriteAtlas::Answer> answers;
-  SpriteAtlas::atlasRequested = [&](const std::string&, SpriteAtlas::Answer answer) { answers.push_back(answer); };
+  SpriteAtlas::atlasRequested = [&](const std::string&, SpriteAtlas::Answer answer) {
+    answers.push_back(answer);
+  };
   const Ref<Sprite> coin = Create<Sprite>("Icons");
   const Ref<Sprite> unknown = Create<Sprite>("Icons");
   coin->SetName("coin");
@@ -148,7 +150,9 @@ TEST_F(Pipeline, SpritesAskOnceForTheirAtlasAndTakeItsShape) {
 TEST_F(Pipeline, CombinedMeshesKeepTheirPlacesAndTheirFronts) {
   const Ref<Mesh> quad = FindPrimitiveMesh("Quad");
   const Ref<Mesh> all = Create<Mesh>();
-  CombineMeshes(*all, {{quad, Compose({3, 0, 0}, {}, Vector3(1))}, {}, {quad, Compose({}, {}, {-1, 1, 1})}}, false);
+  CombineMeshes(
+      *all, {{quad, Compose({3, 0, 0}, {}, Vector3(1))}, {}, {quad, Compose({}, {}, {-1, 1, 1})}},
+      false);
   EXPECT_EQ(all->GetSubMeshCount(), 2);
   EXPECT_EQ(all->GetBounds(), (Bounds{{1.5f, 0, 0}, {4, 1, 0}}));
   FindObjectOfType<MeshFilter>()->sharedMesh = all;
