@@ -2,6 +2,7 @@
 
 #include "app/ScriptPlayer.h"
 #include "core/Types.h"
+#include "core/loaders/Types.h"
 #include "net/Types.h"
 #include "platform/anim/Types.h"
 #include "platform/assets/Types.h"
@@ -19,7 +20,10 @@
 #include "platform/ui/skeleton/Types.h"
 #include "platform/ui/text/Types.h"
 #include "platform/ui/tweens/Types.h"
+#include "resources/bundles/Types.h"
 #include "resources/files/Types.h"
+#include "resources/pools/Types.h"
+#include "resources/recording/Types.h"
 #include "skills/Types.h"
 #include "ui/widgets/screen/Types.h"
 
@@ -50,7 +54,11 @@ void RegisterPlatform(TypeRegistry& types) {
 
 void RegisterSystem(TypeRegistry& types) {
   RegisterCoreTypes(types);
+  RegisterLoaderTypes(types);
   RegisterFileTypes(types);
+  RegisterBundleTypes(types);
+  RegisterPoolTypes(types);
+  RegisterRecordingTypes(types);
   RegisterNetTypes(types);
   RegisterScreenTypes(types);
   RegisterSkillTypes(types);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/types/Value.h"
+#include "platform/scene/Task.h"
 
 namespace gannet {
 
@@ -17,6 +17,7 @@ public:
   virtual void PostMessageToMainThread(Args obj) = 0;
 
   virtual bool Init() = 0;
+  virtual Task InitAsync(std::string abManifestName) = 0;
   virtual bool Reload() = 0;
   virtual void Clear() = 0;
   virtual void StartMain(bool dontCall) = 0;

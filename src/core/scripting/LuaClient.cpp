@@ -28,10 +28,15 @@ void LuaClient::Awake() {
     throw InvalidOperationException("a Lua host is running already");
   }
   Instance = this;
-  Init();
+  if (OpensAtCreation()) {
+    Init();
+  }
 }
 
 void LuaClient::Init() {
+  if (mState) {
+    return;
+  }
   InitLoader();
   mState = std::make_unique<LuaState>();
   OpenLibs();

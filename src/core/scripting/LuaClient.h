@@ -28,6 +28,7 @@ public:
   void OpenCJson();
 
 protected:
+  virtual bool OpensAtCreation() const { return true; }
   virtual std::shared_ptr<LuaFileLoader> InitLoader() { return LuaFileLoader::Current(); }
   virtual void LoadLuaFiles() { OnLoadFinished(); }
   virtual void OpenLibs();

@@ -1,5 +1,6 @@
 #include "core/Types.h"
 
+#include "core/loaders/XScriptsLoaderBase.h"
 #include "core/scripting/XLuaClient.h"
 #include "core/scripting/XScripts.h"
 #include "platform/types/TypeRegistry.h"
@@ -13,6 +14,7 @@ void RegisterScriptingTypes(TypeRegistry& types) {
       .Method("PostMessage", &IXScripts::PostMessage)
       .Method("PostMessageToMainThread", &IXScripts::PostMessageToMainThread)
       .Method("Init", &IXScripts::Init)
+      .Method("InitAsync", &IXScripts::InitAsync)
       .Method("Reload", &IXScripts::Reload)
       .Method("Clear", &IXScripts::Clear)
       .Method("StartMain", &IXScripts::StartMain)
@@ -21,10 +23,12 @@ void RegisterScriptingTypes(TypeRegistry& types) {
   types.Class<XScripts, XModule, IXScripts>("Gannet.XScripts")
       .New<>()
       .Static("LoadFile", &XScripts::LoadFile)
-      .Method("GetTable", [](XScripts& self, std::string_view path) { return self.GetTable(path); });
+      .Method("GetTable",
+              [](XScripts& self, std::string_view path) { return self.GetTable(path); });
 
   types.Class<LuaClient, Behaviour>("Gannet.LuaClient").Hidden();
   types.Class<XLuaClient, LuaClient>("Gannet.XLuaClient")
+      .StaticProperty("scriptLoader", [] { return XLuaClient::scriptLoader; })
       .Static("DoFile", &XLuaClient::DoFile)
       .Static("Require", &XLuaClient::Require)
       .Static("DoString", &XLuaClient::DoString)

@@ -1,6 +1,8 @@
 #include "core/scripting/XLuaClient.h"
 
+#include "core/loaders/XScriptConfig.h"
 #include "core/loaders/XScriptsLoaderBase.h"
+#include "platform/base/Console.h"
 #include "platform/host/Application.h"
 
 namespace gannet {
@@ -45,7 +47,7 @@ void XLuaClient::SetUseNativeInt64(bool b) {
 
 std::shared_ptr<LuaFileLoader> XLuaClient::InitLoader() {
   if (!scriptLoader) {
-    scriptLoader = std::make_shared<XScriptsLoaderBase>();
+    scriptLoader = XScriptConfig::Instance();
     scriptLoader->Init();
   }
   return scriptLoader;
@@ -88,6 +90,20 @@ void XLuaClient::Clear() {
   if (scriptLoader) {
     scriptLoader->Clear();
   }
+}
+
+Task XLuaClient::InitAsync(std::string abManifestName) {
+  isInitDone = false;
+  if (!scriptLoader) {
+    scriptLoader = XScriptConfig::Instance();
+    const Task loading = scriptLoader->InitAsync(abManifestName);
+    co_await loading;
+  }
+  while (!scriptLoader->IsInitDone()) {
+    co_await NextFrame();
+  }
+  LogExceptions([this] { Init(); });
+  isInitDone = true;
 }
 
 float XLuaClient::InitProgress() const {

@@ -18,6 +18,9 @@ public:
   static std::shared_ptr<XScriptsLoaderBase> scriptLoader;
   static CallBeforMain DoSomethingCallBeforMain;
 
+  // A host that is made while this is set leaves the opening of the state to `InitAsync`.
+  static inline bool opensLater = false;
+
   // Calls the function, when it is set, with the table (when that is set) and then the rest.
   template <class... A>
   static void CallMethod(const LuaFunction& func, const LuaTable& table, const A&... parms) {
@@ -49,12 +52,16 @@ public:
   void ScriptsStart() { StartMain(false); }
   void Reload();
   void Clear();
+
+  // Waits for the loader's bundles, and then opens the state unless that has been done.
+  Task InitAsync(std::string abManifestName);
   float InitProgress() const;
   bool IsInitDone() const { return isInitDone; }
 
   void Destroy() override;
 
 protected:
+  bool OpensAtCreation() const override { return !opensLater; }
   std::shared_ptr<LuaFileLoader> InitLoader() override;
   void OnLoadFinished() override;
   void OnSceneLoaded(const Scene& scene, LoadSceneMode mode) override;

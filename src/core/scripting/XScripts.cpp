@@ -37,6 +37,15 @@ bool XScripts::Init() {
   return true;
 }
 
+Task XScripts::InitAsync(std::string abManifestName) {
+  {
+    const ScopedValue later(XLuaClient::opensLater, true);
+    CreateHost();
+  }
+  const Task opening = mScriptHandle->InitAsync(abManifestName);
+  co_await opening;
+}
+
 void XScripts::CreateHost() {
   if (!XApp::rootGameObject) {
     XApp::rootGameObject = Create<GameObject>("XAppObject");

@@ -22,6 +22,7 @@ public:
   void PostMessage(Args obj) override;
   void PostMessageToMainThread(Args obj) override;
   bool Init() override;
+  Task InitAsync(std::string abManifestName) override;
   bool Reload() override;
   void Clear() override;
   void StartMain(bool dontCall) override;

@@ -64,6 +64,8 @@ void RegisterStartupTypes(TypeRegistry& types) {
       .StaticField("script", &XApp::script)
       .Static("GameInit", &XApp::GameInit)
       .Static("GameStart", &XApp::GameStart)
+      .Static("GameInitAsync", &XApp::GameInitAsync)
+      .Static("GameStartAsync", &XApp::GameStartAsync)
       .Static("GameUpdate", &XApp::GameUpdate)
       .Static("GameLateUpdate", &XApp::GameLateUpdate)
       .Static("GamePause", &XApp::GamePause)

@@ -32,6 +32,10 @@ public:
   static void GameReset();
   static void GameRelease();
 
+  // The asynchronous forms of `GameInit` and `GameStart`, behind the loading screen.
+  static Task GameInitAsync(Ref<Behaviour> start, XSystemInfo::PlatformName targetPlatform);
+  static Task GameStartAsync();
+
   static void InitLog(std::string_view msg);
 
   // The loading screen of the asynchronous start, made from the resource "GameLoading" when there

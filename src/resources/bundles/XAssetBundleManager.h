@@ -141,6 +141,7 @@ private:
   void _Init();
   void _Clear(bool unload);
   void ApplyOverlays();
+  Ref<AssetBundle> _CreateFromFile(std::string_view fileName) const;
   Info _CreateInfoFromFile(std::string_view fileName);
   void ExpireBundles(float dtTime);
 

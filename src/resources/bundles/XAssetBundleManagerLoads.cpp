@@ -36,6 +36,10 @@ Ref<AssetBundle> OpenOrLog(const std::string& path, std::string_view fileName) {
 }  // namespace
 
 Ref<AssetBundle> XAssetBundleManager::CreateFromFile(std::string_view fileName) {
+  return Instance()._CreateFromFile(fileName);
+}
+
+Ref<AssetBundle> XAssetBundleManager::_CreateFromFile(std::string_view fileName) const {
   XResRecordManager::RecordAB(fileName);
   bool isInPackage = false;
   const Ref<AssetBundle> bundle = OpenOrLog(XFileManager::GetFile(fileName, isInPackage), fileName);

@@ -11,7 +11,9 @@ namespace gannet {
 namespace {
 
 bool IsIgnored(const std::string& path) {
-  return path == PackSettings::FILE_NAME || Contains("/" + path, "/.") || path.ends_with(".md");
+  const bool isPlayedScript = !Contains(path, "/") && path.ends_with(".lua");
+  return path == PackSettings::FILE_NAME || isPlayedScript || Contains("/" + path, "/.") ||
+         path.ends_with(".md");
 }
 
 bool IsBelow(std::string_view path, const std::string& folder) {
