@@ -166,8 +166,7 @@ void Window::Open(std::string_view title, int width, int height) {
     ThrowCannotOpen();
   }
   sWindow = window;
-  // The run loop keeps the pace.
-  SDL_GL_SetSwapInterval(0);
+  SDL_GL_SetSwapInterval(1);
   SDL_StartTextInput();
   ResizeScreen();
 }

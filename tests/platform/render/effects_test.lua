@@ -96,3 +96,30 @@ check.case("a model keeps its looks and handedness, and its skin follows the bon
   check.pixel(102, 297, "#ff0000", 20)
   check.near(model:GetComponentInChildren(Engine.SkinnedMeshRenderer).bounds.size, at(100, 200), 0.01)
 end)
+
+check.case("absurd settings are drawn without harm", function()
+  Host.Resize(36, 64)
+  local fields = {
+    [Engine.Camera] = { "fieldOfView", "nearClipPlane", "farClipPlane", "orthographicSize", "depth", "aspect" },
+    [Engine.LineRenderer] = { "startWidth", "widthMultiplier" },
+    [Engine.TrailRenderer] = { "time", "minVertexDistance" },
+    [Engine.Light] = { "intensity" },
+    [Engine.Volume] = { "weight", "priority", "blendDistance" },
+    [Engine.SphereCollider] = { "radius" },
+    [Engine.ParticleSystem] = { "duration", "simulationSpeed", "rateOverTime", "startLifetime", "startSpeed", "startSize", "randomness", "endSize" },
+  }
+  for _, value in ipairs { 0 / 0, math.huge, -math.huge, 3e38, -1, 0 } do
+    stage.reset().renderPostProcessing = true
+    stage.sprite(at(100, 100), { r = value, g = value, b = value, a = value })
+    stage.mesh("Cube", at(100, 100), stage.material("Lit")).sharedMaterial:SetFloat("_DstBlend", value)
+    stage.add(Engine.BoxCollider, nil, { isTrigger = true })
+    stage.camera { rect = { x = value, y = 0, width = value, height = 1 } }
+    for class, names in pairs(fields) do
+      for _, name in ipairs(names) do
+        stage.add(class, at(1, 1), { [name] = value })
+      end
+    end
+    Host.Frames(10)
+    check.equal(check.color(1, 1).a, 1)
+  end
+end)
