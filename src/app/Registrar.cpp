@@ -26,6 +26,12 @@
 #include "resources/recording/Types.h"
 #include "skills/Types.h"
 #include "ui/widgets/screen/Types.h"
+#include "world/animation/Types.h"
+#include "world/effects/Types.h"
+#include "world/fog/Types.h"
+#include "world/media/Types.h"
+#include "world/objects/Types.h"
+#include "world/skins/Types.h"
 
 namespace gannet {
 namespace {
@@ -50,6 +56,15 @@ void RegisterPlatform(TypeRegistry& types) {
   RegisterControlTypes(types);
   RegisterUiSkeletonTypes(types);
   RegisterUiTweenTypes(types);
+}
+
+void RegisterWorld(TypeRegistry& types) {
+  RegisterFogTypes(types);
+  RegisterSkinTypes(types);
+  RegisterWorldObjectTypes(types);
+  RegisterWorldAnimationTypes(types);
+  RegisterWorldEffectTypes(types);
+  RegisterWorldMediaTypes(types);
 }
 
 void RegisterSystem(TypeRegistry& types) {
@@ -89,6 +104,7 @@ void RegisterEverything() {
   TypeRegistry types;
   RegisterPlatform(types);
   RegisterSystem(types);
+  RegisterWorld(types);
   InstallSystems();
 }
 

@@ -31,6 +31,7 @@ void DescribeClip(TypeRegistry& types) {
           },
           Stored);
   types.Class<AnimationClip, Asset>("Engine.AnimationClip")
+      .Property("name", &AnimationClip::GetName, &AnimationClip::SetName, Lua | Stored)
       .Field("wrapMode", &AnimationClip::wrapMode, Lua | Stored)
       .Property("length", &AnimationClip::GetLength, &AnimationClip::SetLength, Lua | Stored)
       .Property(

@@ -66,8 +66,12 @@ BundlePlan& ContentPlan::BundleOf(std::string_view path) {
       }
     }
   }
-  BundlePlan& bundle = bundles[std::string(folder)];
-  bundle.fileName = fmt::format("{}.ab", folder);
+  // A video is asked for by this file name, and is too large to be opened along with others.
+  const bool isVideo = IsBelow(path, "video") && path.ends_with(".mp4");
+  const std::string name =
+      isVideo ? fmt::format("video/{}", files::Stem(path)) : std::string(folder);
+  BundlePlan& bundle = bundles[isVideo ? name + ".mp4" : name];
+  bundle.fileName = isVideo ? name : name + ".ab";
   bundle.isRemote = std::ranges::any_of(
       settings.remote, [path](const std::string& remote) { return IsBelow(path, remote); });
   return bundle;

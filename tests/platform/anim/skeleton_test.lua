@@ -1,0 +1,45 @@
+local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
+local stage = dofile(os.getenv("GANNET_TESTS") .. "/support/stage.lua")
+
+stage.camera()
+
+check.case("a skeleton in the world plays queued tracks and carries a follower", function()
+  local flag = stage.spawn("Flag"):GetComponent(Engine.SkeletonAnimation)
+  local gull = stage.child(flag, "Gull")
+  Host.Frames(1)
+  check.pixel(460, 640, "#ff0000")
+  flag:AddAnimation(0, "raise", false, 0)
+  flag:AddAnimation(1, "change", true, 0.75)
+  Host.Frames(35)
+  check.near({ gull.position.x, gull.position.y, gull.eulerAngles.z }, { 0, 1, 90 }, 0.01)
+  check.pixel(360, 740, "#ff0000")
+  Host.Frames(15)
+  check.pixel(360, 740, "#00ff00")
+
+  flag:SetEmptyAnimation(0)
+  flag.skeletonColor = { r = 1, g = 1, b = 1, a = 0.5 }
+  Host.Frames(1)
+  check.pixel(460, 640, "#008000")
+  check.raises("no animation", flag.SetAnimation, flag, 0, "sink", true)
+  check.raises("IndexOutOfRange", flag.SetAnimation, flag, 1 << 20, "raise", true)
+  stage.remove(flag)
+end)
+
+check.case("a queued animation follows the one before it", function()
+  local flag = stage.spawn("Flag"):GetComponent(Engine.SkeletonAnimation)
+  flag.animationName = "raise"
+  flag:AddAnimation(0, "change", true, 0)
+  Host.Frames(25)
+  check.equal(flag:GetCurrentAnimation(0), "raise")
+  Host.Frames(10)
+  check.equal(flag:GetCurrentAnimation(0), "change")
+  stage.remove(flag)
+end)
+
+check.case("a skeleton on a canvas moves and takes the graphic's colour", function()
+  local flag = stage.child(stage.spawn("FlagPanel"), "Flag", Engine.SkeletonGraphic)
+  flag.color = { r = 0.5, g = 1, b = 1, a = 1 }
+  Host.Frames(35)
+  check.pixel(360, 740, "#800000")
+  check.pixel(460, 640, "#000000")
+end)
