@@ -22,7 +22,7 @@ void XApp::SetInitProgress(float t) {
     gameLoading->progress->SetFillAmount(t);
   }
   if (gameLoading && gameLoading->percent) {
-    gameLoading->percent->SetText(fmt::format("{}%", CeilToInt(t * 100)));
+    gameLoading->percent->SetText(fmt::format("{0}%", CeilToInt(t * 100)));
   }
 }
 
