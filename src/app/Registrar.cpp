@@ -20,7 +20,9 @@
 #include "platform/ui/skeleton/Types.h"
 #include "platform/ui/text/Types.h"
 #include "platform/ui/tweens/Types.h"
+#include "resources/archives/Types.h"
 #include "resources/bundles/Types.h"
+#include "resources/downloads/Types.h"
 #include "resources/files/Types.h"
 #include "resources/pools/Types.h"
 #include "resources/recording/Types.h"
@@ -71,6 +73,8 @@ void RegisterSystem(TypeRegistry& types) {
   RegisterCoreTypes(types);
   RegisterLoaderTypes(types);
   RegisterFileTypes(types);
+  RegisterDownloadTypes(types);
+  RegisterArchiveTypes(types);
   RegisterBundleTypes(types);
   RegisterPoolTypes(types);
   RegisterRecordingTypes(types);

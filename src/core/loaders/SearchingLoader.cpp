@@ -44,6 +44,11 @@ void SearchingLoader::SearchingBundle::Reload() {
   }
 }
 
+Task SearchingLoader::SearchingBundle::ReloadAsync() {
+  Unload();
+  return bundle_name.empty() ? Task() : LoadScriptsBundleAsync(shared_from_this(), abManifest);
+}
+
 void SearchingLoader::SearchingBundle::Unload() {
   Close(bundle);
 }
@@ -140,11 +145,8 @@ bool SearchingLoader::addSearchingBundle(std::string_view bundleName, bool head)
 }
 
 Task SearchingLoader::addSearchingBundleAsync(std::string bundleName, bool head) {
-  const std::shared_ptr<SearchingBundle> searching = Insert(bundleName, head);
-  if (!bundleName.empty()) {
-    const Task load = LoadScriptsBundleAsync(searching, abManifest);
-    co_await load;
-  }
+  const Task load = Insert(bundleName, head)->ReloadAsync();
+  co_await load;
 }
 
 bool SearchingLoader::addSearchingPath(std::string_view path) {

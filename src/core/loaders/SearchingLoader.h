@@ -10,11 +10,12 @@ class AssetBundleManifest;
 // path's bundle. The bundles are open from `Init` to `Clear`.
 class SearchingLoader : public XScriptsLoaderBase {
 public:
-  struct SearchingBundle {
+  struct SearchingBundle : std::enable_shared_from_this<SearchingBundle> {
     explicit SearchingBundle(std::string_view bundleName);
 
     // One that does not open is logged and stays closed.
     void Reload();
+    Task ReloadAsync();
     void Unload();
 
     std::string bundle_name;

@@ -43,6 +43,7 @@ void RegisterStartupTypes(TypeRegistry& types) {
   DescribeScreens(types);
   types.Class<XStart, Behaviour>("Gannet.XStart")
       .Field("splashScreen", &XStart::splashScreen, Stored)
+      .Method("GameStartAsync", &XStart::GameStartAsync)
       .Field("Debug", &XStart::Debug, Stored)
       .Field("DebugNetwork", &XStart::DebugNetwork, Stored)
       .Field("DebugAssets", &XStart::DebugAssets, Stored)

@@ -13,6 +13,7 @@
 #include "platform/host/Input.h"
 #include "platform/host/Screen.h"
 #include "platform/io/TransferSettings.h"
+#include "resources/downloads/VersionCheck.h"
 #include "resources/files/XPath.h"
 
 namespace gannet {
@@ -42,6 +43,7 @@ void XStart::Awake() {
   oldHeight = Screen::Height();
   TransferSettings::SetConnectionLimit(CONNECTION_LIMIT);
   XPath::Init();
+  DiscardDownloadsOlderThan(ResourceVersion);
   XSystemInfo::Init();
   HookSplash();
   DontDestroyOnLoad(GetGameObject());
@@ -64,6 +66,21 @@ void XStart::HookSplash() {
     splashScreen->canClose = true;
     DontDestroyOnLoad(splashScreen->GetGameObject());
   }
+}
+
+Task XStart::GameStartAsync(XSystemInfo::PlatformName targetPlatform) {
+  const Task init = XApp::GameInitAsync(this, targetPlatform);
+  co_await init;
+  ScreenHooks::init();
+  XApp::InitLog("init Screen Adapter");
+  while (splashScreen) {
+    co_await NextFrame();
+  }
+  AfterInit();
+  Input::multiTouchEnabled = false;
+  XApp::InitLog("GameStartAsync");
+  const Task start = XApp::GameStartAsync();
+  co_await start;
 }
 
 void XStart::CopySwitches() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/startup/SplashScreen.h"
+#include "core/startup/XSystemInfo.h"
 
 namespace gannet {
 
@@ -24,6 +25,9 @@ public:
   std::string FileServerUrl;
   std::string ContractUser;
   std::string ContractPrivacy;
+
+  // The start of a web host, behind the loading screen. The component's creation does not run it.
+  Task GameStartAsync(XSystemInfo::PlatformName targetPlatform);
 
 protected:
   void Awake() override;
