@@ -1,4 +1,5 @@
 -- The sample's entry: it looks for an update, then opens the harbour.
+local gallery = require("gallery")
 local update = require("update")
 local bundles = Gannet.XAssetBundleManager
 
@@ -22,6 +23,7 @@ function Main()
     if outcome ~= "offline" or Gannet.XFileManager.FileExists("voyage.ab") then
       loadText("Chart", "chart")
     end
+    gallery.open()
     Game.isReady = true
   end)
 end

@@ -16,13 +16,15 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
+const std::string START_SCENE = "resources/Start.scene.json";
+
 // A copy of the sample, its package, a device's data folder and a file server.
 class HotUpdate : public testing::Test {
 protected:
   void SetUp() override {
     std::filesystem::copy(SourcePath("sample"), mWork / "content",
                           std::filesystem::copy_options::recursive);
-    Edit("package.json", R"("FileServerUrl": "")", R"("FileServerUrl": ")" + mServer.Url() + '"');
+    Edit(START_SCENE, R"("FileServerUrl": "")", R"("FileServerUrl": ")" + mServer.Url() + '"');
     mServed.Write("update.txt", "1\n");
     Pack("package");
   }
@@ -87,7 +89,7 @@ TEST_F(HotUpdate, AnUpdateWinsAfterARestartUntilANewerPackageComes) {
   files::DeleteFolder(mWork / "content/festival");
   mWork.Write("content/harbour/Greeting.txt", "Welcome back");
   Edit("scripts/Main.lua", "second script", "third script");
-  Edit("package.json", R"("ResourceVersion": "1")", R"("ResourceVersion": "3")");
+  Edit(START_SCENE, R"("ResourceVersion": "1")", R"("ResourceVersion": "3")");
   Pack("package");
   EXPECT_THAT(Play(), AllOf(HasSubstr("Greeting: Welcome back"), HasSubstr("third script"),
                             Not(HasSubstr("[error]"))));
@@ -114,7 +116,7 @@ TEST_F(HotUpdate, ALoadOutlastsAMissingAddressAndFailedDownloads) {
   files::Delete(mServed / "update.txt");
   const std::string script = mWork.Write("retry.lua", R"(
     local files, bundles = Gannet.XFileManager, Gannet.XAssetBundleManager
-    Host.Until(function() return Game.isReady end, 30)
+    Host.Until(function() return Game and Game.isReady end, 30)
     local heard = {}
     local function hear(what) return function() heard[#heard + 1] = what end end
 
