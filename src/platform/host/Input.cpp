@@ -113,7 +113,7 @@ struct Devices {
   }
 
   bool Apply(const KeyEvent& event) {
-    typing.push_back(event);
+    typing.push_back({event.key, event.text, keys["Shift"].isDown, keys["Control"].isDown});
     return true;
   }
 

@@ -21,6 +21,10 @@ struct Touch {
 struct KeyEvent {
   std::string key;
   std::string text;
+
+  // Held at that moment, which need not last to the frame's start.
+  bool shift = false;
+  bool control = false;
 };
 
 // Touches, mouse and keys as they stand in this frame. Positions are screen pixels from the bottom

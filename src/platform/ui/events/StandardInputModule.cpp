@@ -156,10 +156,11 @@ void StandardInputModule::ProcessMouseButton(EventSystem& system, int button,
 void StandardInputModule::ProcessKeys(EventSystem& system) {
   for (size_t i = 0; i < Input::KeyEvents().size(); ++i) {
     const auto event = std::make_shared<KeyEventData>();
-    event->key = Input::KeyEvents()[i].key;
-    event->text = Input::KeyEvents()[i].text;
-    event->shift = Input::GetKey("Shift");
-    event->control = Input::GetKey("Control");
+    const KeyEvent& typed = Input::KeyEvents()[i];
+    event->key = typed.key;
+    event->text = typed.text;
+    event->shift = typed.shift;
+    event->control = typed.control;
     if (event->key == "Tab") {
       Navigation::SelectNext(system, event->shift);
     } else {

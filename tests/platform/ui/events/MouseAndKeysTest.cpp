@@ -39,12 +39,14 @@ protected:
     mRuntime.Frames(2);
   }
 
+  // The held key comes up in the very frame in which the other goes down, as a quick hand does it.
   void Chord(std::string_view held, std::string_view key) {
-    for (const bool down : {true, false}) {
-      Input::QueueKey(held, down);
-      Input::QueueKey(key, down);
-      mRuntime.Frames(1);
-    }
+    Input::QueueKey(held, true);
+    mRuntime.Frames(1);
+    Input::QueueKey(key, true);
+    Input::QueueKey(held, false);
+    Input::QueueKey(key, false);
+    mRuntime.Frames(2);
   }
 
   test::Runtime mRuntime;
