@@ -17,7 +17,8 @@ thread_local size_t tAllocations = 0;
 
 }  // namespace
 
-void* operator new(size_t size) {
+// Inlined, it makes the compiler take each matching delete for a mismatch.
+[[gnu::noinline]] void* operator new(size_t size) {
   ++tAllocations;
   void* memory = std::malloc(size > 0 ? size : 1);
   return memory != nullptr ? memory : throw std::bad_alloc();
@@ -78,7 +79,8 @@ double BestTime(const Work& work, int rounds) {
   for (int round = 0; round < rounds; ++round) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   return best;
 }

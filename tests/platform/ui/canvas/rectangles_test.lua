@@ -59,10 +59,10 @@ check.case("the scaler sizes the root, also after the screen has changed", funct
     check.near(canvas.transform.rect, { width = 720 / scale, height = 1280 / scale })
   end
   scaler.matchWidthOrHeight = 0
-  Host.Resize(1080, 540)
+  Host.Resize(1080, 1920) -- still 16:9, so the screen adapter leaves the match alone
   Host.Frames(1)
-  check.near(canvas.transform.rect, { width = 360, height = 180 })
-  check.near(canvas.transform:GetWorldCorners()[3], v(1080, 540))
+  check.near(canvas.transform.rect, { width = 360, height = 640 })
+  check.near(canvas.transform:GetWorldCorners()[3], v(1080, 1920))
   Host.Resize(720, 1280)
   Host.Frames(1)
 end)

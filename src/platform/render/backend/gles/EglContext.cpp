@@ -35,3 +35,10 @@ void EnsureContext() {
 }
 
 }  // namespace gannet::gles
+
+#ifdef __SANITIZE_ADDRESS__
+// Mesa's software driver loses a block of its own now and then.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\n";
+}
+#endif
