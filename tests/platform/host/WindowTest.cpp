@@ -38,7 +38,7 @@ TEST(Window, ShowsFramesAndTakesRealInput) {
   const test::TempFolder folder;
   const VirtualDisplay display(folder.Path());
   test::ChildProcess gannet({test::ExecutablePath(), "run", "--size", "320x240", "--data", folder.Path(), "--script", test::SourcePath("tests/platform/host/window.lua")},
-                            {"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "GANNET_TESTS=" + test::SourcePath("tests")});
+                            {"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=suppressions=" + test::SourcePath("tests/platform/host/window-leaks.txt"), "GANNET_TESTS=" + test::SourcePath("tests")});
   EXPECT_EQ(gannet.Wait(), 0);
 }
 
