@@ -7,6 +7,8 @@
 namespace gannet {
 namespace {
 
+using namespace std::string_literals;
+
 // One class with every shape of member that the binder knows.
 struct Probe : Bindable {
   enum class Mood { Calm, Cross };
@@ -43,16 +45,16 @@ void DescribeProbe() {
       .Method("Ask", [](Probe& self, int number) { return self.onAsk(number); })
       .Method("Work", [](Probe& self, int number) { return self.worker(number); })
       .Static("Twice", &Probe::Twice)
-      .Static("Kind", [](float) { return "float"; })
-      .Static("Kind", [](int) { return "int"; })
-      .Static("Kind", [](int64_t) { return "long"; })
-      .Static("Kind", [](std::string_view) { return "text"; })
-      .Static("Kind", [](Vector3) { return "Vector3"; })
-      .Static("Kind", [](Vector2) { return "Vector2"; })
-      .Static("Kind", [](Object*) { return "Object"; })
-      .Static("Kind", [](GameObject*) { return "GameObject"; })
-      .Static("Kind", [](const std::vector<std::string>&) { return "texts"; })
-      .Static("Kind", [](const std::vector<int>&) { return "ints"; })
+      .Static("Kind", [](float) { return "float"s; })
+      .Static("Kind", [](int) { return "int"s; })
+      .Static("Kind", [](int64_t) { return "long"s; })
+      .Static("Kind", [](std::string_view) { return "text"s; })
+      .Static("Kind", [](Vector3) { return "Vector3"s; })
+      .Static("Kind", [](Vector2) { return "Vector2"s; })
+      .Static("Kind", [](Object*) { return "Object"s; })
+      .Static("Kind", [](GameObject*) { return "GameObject"s; })
+      .Static("Kind", [](const std::vector<std::string>&) { return "texts"s; })
+      .Static("Kind", [](const std::vector<int>&) { return "ints"s; })
       .Static("Kind", [](int, Args rest) { return rest.size(); })
       .Static("Echo", [](int64_t number) { return number; })
       .Static("Bytes", [](std::string bytes) { return bytes; })
