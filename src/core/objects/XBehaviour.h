@@ -57,7 +57,6 @@ protected:
   LuaFunction mTriggerEnterFunction;
   LuaFunction mTriggerExitFunction;
 
-private:
   void ReleaseFunctions();
 };
 

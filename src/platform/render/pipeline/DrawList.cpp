@@ -39,7 +39,7 @@ void DrawList::Reset(const CameraView& view) {
   mGroupIndices.clear();
   mDraws.clear();
   mOpaqueCount = 0;
-  mMaskedGroup.reset();
+  mStamped.reset();
   mMergedParts.Clear();
   Begin({});
 }
@@ -62,9 +62,9 @@ void DrawList::Add(const DrawItem& item) {
   entry.place.sequence = entry.item;
 }
 
-void DrawList::AddMask(const DrawItem& item) {
+void DrawList::AddMask(const DrawItem& item, Rank front) {
   if (HasTriangles(item) && item.material != nullptr) {
-    mMasks.push_back({mCurrent, mItems.size()});
+    mMasks.push_back({{mCurrent, mItems.size()}, front});
     mItems.push_back(item);
   }
 }
@@ -154,7 +154,7 @@ bool DrawList::IsInside(int group, int outer) const {
 void DrawList::Emit(const Entry& entry) {
   DrawItem& item = mItems[entry.item];
   if (item.maskInteraction != SpriteMaskInteraction::None) {
-    SwitchMasks(entry.place.group);
+    SwitchMasks(MasksOf(entry.place));
     const bool inside = item.maskInteraction == SpriteMaskInteraction::VisibleInsideMask;
     item.stencil =
         MaskStencil(inside ? CompareFunction::Equal : CompareFunction::NotEqual, StencilOp::Keep);
@@ -164,20 +164,30 @@ void DrawList::Emit(const Entry& entry) {
   }
 }
 
-void DrawList::SwitchMasks(std::optional<int> group) {
-  const auto stamp = [this](std::optional<int> masked, StencilOp operation) {
-    for (const Entry& mask : mMasks) {
-      if (masked && IsInside(*masked, mask.place.group)) {
+DrawList::MaskSet DrawList::MasksOf(const Place& place) const {
+  MaskSet masks{place.group, FRONTMOST};
+  for (const Mask& mask : mMasks) {
+    if (mask.front >= Rank(place.layer, place.order)) {
+      masks.front = std::min(masks.front, mask.front);
+    }
+  }
+  return masks;
+}
+
+void DrawList::SwitchMasks(std::optional<MaskSet> masks) {
+  const auto stamp = [this](std::optional<MaskSet> masked, StencilOp operation) {
+    for (const Mask& mask : mMasks) {
+      if (masked && mask.front >= masked->front && IsInside(masked->group, mask.place.group)) {
         DrawItem& item = mDraws.emplace_back(mItems[mask.item]);
         item.colorWrite = false;
         item.stencil = MaskStencil(CompareFunction::Always, operation);
       }
     }
   };
-  if (group != mMaskedGroup) {
-    stamp(mMaskedGroup, StencilOp::Zero);
-    stamp(group, StencilOp::Replace);
-    mMaskedGroup = group;
+  if (masks != mStamped) {
+    stamp(mStamped, StencilOp::Zero);
+    stamp(masks, StencilOp::Replace);
+    mStamped = masks;
   }
 }
 

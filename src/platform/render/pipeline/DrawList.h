@@ -13,6 +13,10 @@ struct CameraView;
 // memory from one use to the next.
 class DrawList {
 public:
+  // A sorting layer and an order within it.
+  using Rank = std::pair<int, int>;
+  static constexpr Rank FRONTMOST{INT32_MAX, INT32_MAX};
+
   // The view must outlive the collecting.
   void Reset(const CameraView& view);
 
@@ -22,8 +26,8 @@ public:
   // An item with nothing to draw is dropped; one without a material is drawn magenta.
   void Add(const DrawItem& item);
 
-  // The shape of a sprite mask.
-  void AddMask(const DrawItem& item);
+  // The shape of a sprite mask, which applies to what is sorted up to `front`.
+  void AddMask(const DrawItem& item, Rank front);
 
   void Finish();
 
@@ -51,12 +55,25 @@ private:
     size_t item;
   };
 
+  struct Mask : Entry {
+    Rank front;
+  };
+
+  // The masks around a group that reach at least this far forward.
+  struct MaskSet {
+    int group;
+    Rank front;
+
+    bool operator==(const MaskSet&) const = default;
+  };
+
+  MaskSet MasksOf(const Place& place) const;
   int GroupIndex(SortingGroup* group);
   Place MakePlace(int layer, int order, const Vector3& position, int group) const;
   bool ComesBefore(const Place& first, const Place& second) const;
   bool IsInside(int group, int outer) const;
   void Emit(const Entry& entry);
-  void SwitchMasks(std::optional<int> group);
+  void SwitchMasks(std::optional<MaskSet> masks);
   bool Merge(const DrawItem& item);
 
   const CameraView* mView = nullptr;
@@ -65,13 +82,13 @@ private:
 
   std::vector<DrawItem> mItems;
   std::vector<Entry> mEntries;
-  std::vector<Entry> mMasks;
+  std::vector<Mask> mMasks;
   std::vector<Place> mGroups;
   std::vector<std::pair<SortingGroup*, int>> mGroupIndices;  // sorted
 
   std::vector<DrawItem> mDraws;
   size_t mOpaqueCount = 0;
-  std::optional<int> mMaskedGroup;  // whose masks are in the stencil buffer
+  std::optional<MaskSet> mStamped;  // what is in the stencil buffer
 
   Ref<Mesh> mMerged;
   MeshBuilder mMergedParts;

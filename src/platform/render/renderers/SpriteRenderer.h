@@ -44,6 +44,11 @@ class SpriteMask final : public SpriteQuadRenderer {
 public:
   float alphaCutoff = 0.2f;
 
+  // With a custom range it leaves alone whatever is sorted in front of this layer and order.
+  bool isCustomRangeActive = false;
+  int frontSortingLayerID = 0;
+  int frontSortingOrder = 0;
+
 private:
   void Submit(const CameraView& view, DrawList& list) override;
 

@@ -83,7 +83,10 @@ void DescribeMeshAndSpriteRenderers(TypeRegistry& types) {
   types.Class<SpriteRenderer, SpriteQuadRenderer>("Engine.SpriteRenderer")
       .Field("color", &SpriteRenderer::color, Lua | Stored);
   types.Class<SpriteMask, SpriteQuadRenderer>("Engine.SpriteMask")
-      .Field("alphaCutoff", &SpriteMask::alphaCutoff, Lua | Stored);
+      .Field("alphaCutoff", &SpriteMask::alphaCutoff, Lua | Stored)
+      .Field("isCustomRangeActive", &SpriteMask::isCustomRangeActive, Lua | Stored)
+      .Field("frontSortingLayerID", &SpriteMask::frontSortingLayerID, Lua | Stored)
+      .Field("frontSortingOrder", &SpriteMask::frontSortingOrder, Lua | Stored);
 }
 
 void DescribeRibbons(TypeRegistry& types) {

@@ -3,6 +3,7 @@
 #include "platform/render/textures/Texture.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RawImage.h"
+#include "ui/core/panels/XUI.h"
 #include "ui/widgets/screen/ScreenAdapter.h"
 
 namespace gannet {
@@ -17,7 +18,8 @@ void FullscreenBackground::FullscreenFitByRatio(RectTransform* rect, float ratio
   if (rect == nullptr) {
     return;
   }
-  const Ref<RectTransform> panel = findPanelRect != nullptr ? findPanelRect(*rect) : nullptr;
+  const Ref<XUI> ui = rect->GetComponentInParent<XUI>(true);
+  const RectTransform* panel = ui ? RectTransform::Of(&ui->GetTransform()) : nullptr;
   const Vector2 size = (panel ? *panel : *rect).GetRect().Size();
   const float aspect = size.x / size.y;
   if (aspect > ratio) {

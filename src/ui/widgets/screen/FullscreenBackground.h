@@ -17,9 +17,6 @@ public:
   // Kept for templates and scripts; the start always anchors at the bottom.
   bool isAnchorBottom = false;
 
-  // The rectangle of the panel at or above a node, or null. The window layer sets it.
-  static inline Ref<RectTransform> (*findPanelRect)(const RectTransform& node) = nullptr;
-
   // `ratio` is the picture's width over its height.
   static void FullscreenFitByRatio(RectTransform* rect, float ratio, bool anchorBottom);
 

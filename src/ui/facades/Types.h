@@ -1,0 +1,11 @@
+#pragma once
+
+
+namespace gannet {
+
+class TypeRegistry;
+
+// Every facade.
+void RegisterFacadeTypes(TypeRegistry& types);
+
+}  // namespace gannet
