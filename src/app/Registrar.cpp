@@ -3,6 +3,8 @@
 #include "app/ScriptPlayer.h"
 #include "core/Types.h"
 #include "core/loaders/Types.h"
+#include "core/diagnostics/Types.h"
+#include "core/utilities/Types.h"
 #include "net/Types.h"
 #include "platform/anim/Types.h"
 #include "platform/assets/Types.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/InteractionTypes.h"
 #include "platform/ui/canvas/Types.h"
 #include "platform/ui/graphics/Types.h"
+#include "platform/ui/gui/Gui.h"
 #include "platform/ui/skeleton/Types.h"
 #include "platform/ui/text/Types.h"
 #include "platform/ui/tweens/Types.h"
@@ -72,6 +75,8 @@ void RegisterWorld(TypeRegistry& types) {
 void RegisterSystem(TypeRegistry& types) {
   RegisterCoreTypes(types);
   RegisterLoaderTypes(types);
+  RegisterDiagnosticsTypes(types);
+  RegisterUtilityTypes(types);
   RegisterFileTypes(types);
   RegisterDownloadTypes(types);
   RegisterArchiveTypes(types);
@@ -96,6 +101,7 @@ void InstallSystems() {
   InstallFonts();
   InstallEventSystem();
   InstallScreenAdapter();
+  InstallGui();
 }
 
 }  // namespace

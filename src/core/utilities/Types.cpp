@@ -1,5 +1,6 @@
 #include "core/utilities/Types.h"
 
+#include "core/editor/XObjectEditors.h"
 #include "core/utilities/XBezier.h"
 #include "core/utilities/XClickTrigger.h"
 #include "core/utilities/XFrozen.h"
@@ -131,6 +132,27 @@ void DescribeOthers(ClassBuilder<void>& tools) {
       .Static("SetClipBoard", &Tools::SetClipBoard);
 }
 
+void DescribePreferences(ClassBuilder<void>& tools) {
+  tools.Static("HasData", &Tools::HasData)
+.Static("HasKey", Tools::HasKey)
+.Static("DeleteData", &Tools::DeleteData)
+.Static("DeleteKey", Tools::DeleteKey)
+.Static("SetDataStr", &Tools::SetDataStr)
+.Static("SetString", Tools::SetString)
+.Static("SetDataInt", &Tools::SetDataInt)
+.Static("SetInt", Tools::SetInt)
+.Static("SetDataFloat", &Tools::SetDataFloat)
+.Static("SetFloat", Tools::SetFloat)
+.Static("GetDataStr", &Tools::GetDataStr)
+.Static("GetString", Tools::GetString)
+.Static("GetDataInt", &Tools::GetDataInt)
+.Static("GetInt", Tools::GetInt)
+.Static("GetDataFloat", &Tools::GetDataFloat)
+.Static("GetFloat", Tools::GetFloat)
+.Static("SaveData", &Tools::SaveData)
+.Static("Save", Tools::Save);
+}
+
 void DescribeBezier(TypeRegistry& types) {
   types.Class<XBezier, Bindable>("Gannet.XBezier")
       .New<Vector3, Vector3, Vector3, Vector3>()
@@ -155,9 +177,11 @@ void RegisterUtilityTypes(TypeRegistry& types) {
   DescribeComponents(tools);
   DescribeRendering(tools);
   DescribeGeometry(tools);
+  DescribePreferences(tools);
   DescribeOthers(tools);
 
   DescribeBezier(types);
+  types.Class<XObjectEditors, Bindable>("Gannet.XObjectEditors").Hidden();
   types.Class<XClickTrigger, Behaviour>("Gannet.XClickTrigger")
       .Field("funcID", &XClickTrigger::funcID, Lua | Stored)
       .Field("dataId", &XClickTrigger::dataId, Lua | Stored);

@@ -150,6 +150,26 @@ public:
   static Ref<AnimationClip> GetAnimationClip(Animation& ani, std::string_view name);
   static void PlayAnimationOnTransform(Transform* trans, std::string_view name, float fadeLength);
 
+  // Preferences, each operation under two names. Texts are stored URL-escaped.
+  static bool HasData(std::string_view k);
+  static void DeleteData(std::string_view k);
+  static void SetDataStr(std::string_view k, std::string_view v);
+  static void SetDataInt(std::string_view k, int v);
+  static void SetDataFloat(std::string_view k, float v);
+  static std::string GetDataStr(std::string_view k, std::string_view defaultValue);
+  static int GetDataInt(std::string_view k, int defaultValue);
+  static float GetDataFloat(std::string_view k, float defaultValue);
+  static void SaveData();
+  static constexpr auto HasKey = &HasData;
+  static constexpr auto DeleteKey = &DeleteData;
+  static constexpr auto SetString = &SetDataStr;
+  static constexpr auto SetInt = &SetDataInt;
+  static constexpr auto SetFloat = &SetDataFloat;
+  static constexpr auto GetString = &GetDataStr;
+  static constexpr auto GetInt = &GetDataInt;
+  static constexpr auto GetFloat = &GetDataFloat;
+  static constexpr auto Save = &SaveData;
+
   // Reflection over the described classes.
   static const Type* FindType(std::string_view typeFullName) {
     return FindTypeByFullName(typeFullName);

@@ -5,6 +5,7 @@
 #include "skills/model/ForEach.h"
 #include "skills/model/Model.h"
 #include "skills/movers/MoveSObject.h"
+#include "world/effects/XLinkLineRender.h"
 
 namespace gannet::skills {
 
@@ -24,6 +25,32 @@ void EffectLinkObject::Mount(Model& model) {
 
 void EffectLinkObject::Play() {
   ForEach(Parts(), [](Effect& part) { part.Play(); });
+  const Ref<GameObject> lines = lineEffect && lineEffect->IsValid() ? lineEffect->GetGameObject() : nullptr;
+  if (!lines) {
+    return;
+  }
+  xLinkLineRender = lines->GetComponentsInChildren<XLinkLineRender>();
+  if (linkType != LINK_TO_OBJECT) {
+    AttachLines();
+  }
+}
+
+void EffectLinkObject::AttachLines() {
+  if (!masterTf || !targetTf) {
+    return;
+  }
+  ForEach(xLinkLineRender, [this](XLinkLineRender& line) {
+    line.lineTime = lineTime;
+    line.SetParams(masterTf, targetTf);
+  });
+}
+
+void EffectLinkObject::FollowObject() {
+  const auto object = sObject.lock();
+  if (!masterTf || !object) {
+    return;
+  }
+  ForEach(xLinkLineRender, [&](XLinkLineRender& line) { line.SetParams(masterTf->GetPosition(), ToEngine(object->position)); });
 }
 
 void EffectLinkObject::Stop() {
@@ -32,6 +59,9 @@ void EffectLinkObject::Stop() {
 
 void EffectLinkObject::Update(float time) {
   ForEach(Parts(), [time](Effect& part) { part.Update(time); });
+  if (linkType == LINK_TO_OBJECT) {
+    FollowObject();
+  }
   prevTime = time > duration ? 0 : time;
 }
 

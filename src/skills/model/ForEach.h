@@ -4,7 +4,7 @@
 
 namespace gannet::skills {
 
-// Visits the items of a list of shared pointers that are not null. Hooks may change the list
+// Visits the items of a list of pointers that are not null. Hooks may change the list
 // meanwhile.
 template <class List, class Visitor>
 void ForEach(const List& list, Visitor visit) {
