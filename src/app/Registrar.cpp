@@ -2,8 +2,8 @@
 
 #include "app/ScriptPlayer.h"
 #include "core/Types.h"
-#include "core/loaders/Types.h"
 #include "core/diagnostics/Types.h"
+#include "core/loaders/Types.h"
 #include "core/utilities/Types.h"
 #include "net/Types.h"
 #include "platform/anim/Types.h"
@@ -30,6 +30,8 @@
 #include "resources/pools/Types.h"
 #include "resources/recording/Types.h"
 #include "skills/Types.h"
+#include "ui/core/Types.h"
+#include "ui/facades/Types.h"
 #include "ui/widgets/screen/Types.h"
 #include "world/animation/Types.h"
 #include "world/effects/Types.h"
@@ -85,6 +87,8 @@ void RegisterSystem(TypeRegistry& types) {
   RegisterRecordingTypes(types);
   RegisterNetTypes(types);
   RegisterScreenTypes(types);
+  RegisterUiCoreTypes(types);
+  RegisterFacadeTypes(types);
   RegisterSkillTypes(types);
   ScriptPlayer::RegisterTypes(types);
 }

@@ -1,6 +1,7 @@
 #include "ui/core/panels/XUI.h"
 
 #include "core/XConfig.h"
+#include "platform/base/Scope.h"
 #include "platform/host/Screen.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/renderers/SortingLayer.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Math.h"
 #include "platform/scene/GameObject.h"
 
 namespace gannet {

@@ -2,17 +2,17 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/script/LuaHandles.h"
+#include "ui/core/panels/XUI.h"
 
 namespace gannet {
 
 class XResObject;
-class XUI;
 
 struct UIDataInfo {
   int id = 0;
   std::string name;
-  // Below 0 it never takes the focus. Above 0 it hides the windows below it, and 1 also switches the
-  // main camera off.
+  // Below 0 it never takes the focus. Above 0 it hides the windows below it, and 1 also switches
+  // the main camera off.
   int uiType = 0;
   std::string resName;
   std::string sctiptPath;

@@ -1,5 +1,6 @@
 #include "ui/core/windows/XUIManager.h"
 
+#include "platform/base/StringMap.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/events/GraphicRaycaster.h"
 #include "ui/core/windows/BaseTranslation.h"
@@ -69,7 +70,8 @@ void XUIManager::_Init() {
   }
 }
 
-void XUIManager::_AddUIInfo(int id, std::string_view name, int uiType, std::string_view resName, LuaTable luaTable) {
+void XUIManager::_AddUIInfo(int id, std::string_view name, int uiType, std::string_view resName,
+                            LuaTable luaTable) {
   if (!uiDataDic.contains(id)) {
     UIDataInfo info{id, std::string(name), uiType, std::string(resName), {}};
     uiDataDic.try_emplace(id, std::make_shared<UINode>(std::move(info), std::move(luaTable)));
@@ -82,7 +84,8 @@ UINode* XUIManager::_Open(int id, int layerId, BaseTranslation* translation, Arg
   if (!node || layer < BASE || layer > EXTRA || !TakeInstance(*node)) {
     return nullptr;
   }
-  const bool wasClosing = IsTopLevel(*node) && !std::ranges::count(layers[node->layer - 1].openedUIList, node);
+  const bool wasClosing =
+      IsTopLevel(*node) && !std::ranges::count(layers[node->layer - 1].openedUIList, node);
   const unsigned turn = node->isOpened && !wasClosing ? node->turn : ++node->turn;
   JoinLayer(*node, layer);
   node->isVisible = true;
@@ -101,7 +104,8 @@ UINode* XUIManager::_Open(int id, int layerId, BaseTranslation* translation, Arg
   return node;
 }
 
-UINode* XUIManager::_OpenSubUI(int id, int subId, int order, BaseTranslation* translation, Args parms) {
+UINode* XUIManager::_OpenSubUI(int id, int subId, int order, BaseTranslation* translation,
+                               Args parms) {
   UINode* node = _FindUI(subId);
   if (!_IsOpen(id) || !node) {
     return nullptr;
@@ -288,7 +292,8 @@ void XUIManager::TakeFocus(UINode& node) {
 
 void XUIManager::PassFocusDown(const Nodes& below) {
   const auto found = std::ranges::find_if(below, [this](UINode* node) {
-    return node->info.uiType >= 0 && IsTopLevel(*node) && std::ranges::count(layers[node->layer - 1].openedUIList, node);
+    return node->info.uiType >= 0 && IsTopLevel(*node) &&
+           std::ranges::count(layers[node->layer - 1].openedUIList, node);
   });
   UINode* heir = found == below.end() ? nullptr : *found;
   curFocusUI = heir;
