@@ -1,7 +1,8 @@
 local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
 
 local messages = {}
-function OnNativeMessage(...) messages[#messages + 1] = { ... } end
+local function onMessage(...) messages[#messages + 1] = { ... } end
+function OnNativeMessage(...) onMessage(...) end
 
 local function takeMessages()
   local taken = messages
@@ -80,7 +81,7 @@ check.case("the console outlasts odd lines, a tiny screen and a command that des
   Host.Resize(50, 40)
   Host.Frames(1)
   Host.Resize(720, 1280)
-  function OnNativeMessage()
+  function onMessage()
     Engine.Object.DestroyImmediate(tools)
     error("bad command")
   end

@@ -156,7 +156,8 @@ void GuiLayout::Space(float pixels) {
 void GuiLayout::Label(std::string_view text, const GuiStyle& style) {
   text = text.empty() ? "" : Utf16Prefix(text, MAX_TEXT_LENGTH);
   const Control control(text, style);
-  ImGui::PushTextWrapPos();
+  // The default place is the end of the widest content so far, which would never shrink.
+  ImGui::PushTextWrapPos(ImGui::GetWindowContentRegionMax().x + ImGui::GetScrollX());
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
 }
