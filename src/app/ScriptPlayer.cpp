@@ -59,7 +59,8 @@ void ScriptPlayer::Begin() {
     throw InvalidOperationException("the package has opened no Lua state for {}", mPath);
   }
   mStep = state->Load(PlayerScripts().front().text, "Host")
-              .Call<LuaFunction>(state->ClassTable(*Type::Find(HOST_TYPE)), mText, mPath);
+              .Call<LuaFunction>(state->ClassTable(*Type::Find(HOST_TYPE)),
+state->ClassTable(*Type::Find("Host.Phone")), mText, mPath);
 }
 
 bool ScriptPlayer::Resume() {

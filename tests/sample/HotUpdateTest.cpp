@@ -22,7 +22,7 @@ const std::string START_SCENE = "resources/Start.scene.json";
 class HotUpdate : public testing::Test {
 protected:
   void SetUp() override {
-    std::filesystem::copy(SourcePath("sample"), mWork / "content",
+    std::filesystem::copy(SourcePath("sample/content"), mWork / "content",
                           std::filesystem::copy_options::recursive);
     Edit(START_SCENE, R"("FileServerUrl": "")", R"("FileServerUrl": ")" + mServer.Url() + '"');
     mServed.Write("update.txt", "1\n");
@@ -57,7 +57,14 @@ protected:
     mServed.Write("update.txt", "2\nassetsinfo1\nfestival.ab\nScripts/lua.ab\n");
   }
 
-  std::string Play(const std::string& script = SourcePath("sample/tour.lua")) {
+  std::string Play() {
+    return Play(mWork.Write("start.lua", R"(
+      Host.Until(function()
+        return Game and Game.greeting and (Game.update == "offline" or Game.chart)
+      end, 30))"));
+  }
+
+  std::string Play(const std::string& script) {
     const ProcessResult played = RunGannet({"run", mWork / "package", "--headless", "--dt", "0.02",
                                             "--data", mWork / "data", "--script", script});
     EXPECT_EQ(played.status, 0) << played.output;
@@ -142,7 +149,7 @@ TEST_F(HotUpdate, ALoadOutlastsAMissingAddressAndFailedDownloads) {
 
 TEST(Sample, TheTourPlaysWithoutAServer) {
   const TempFolder work;
-  ASSERT_EQ(RunGannet({"pack", SourcePath("sample"), work / "package"}).status, 0);
+  ASSERT_EQ(RunGannet({"pack", SourcePath("sample/content"), work / "package"}).status, 0);
   const ProcessResult played =
       RunGannet({"run", work / "package", "--headless", "--dt", "0.02", "--data", work / "data",
                  "--script", SourcePath("sample/tour.lua")});

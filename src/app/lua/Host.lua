@@ -1,7 +1,7 @@
 -- Gives the function that runs a `--script` file up to its next wait.
-local native, text, path = ...
+local native, phone, text, path = ...
 
-local Host = setmetatable({}, { __index = native })
+local Host = setmetatable({ Phone = phone }, { __index = native })
 
 function Host.Frames(count)
   for _ = 1, count or 1 do coroutine.yield() end

@@ -54,6 +54,10 @@ auto IfFound(T* element, Operation operation, A&&... arguments) {
   return element ? Result(std::invoke(operation, *element, std::forward<A>(arguments)...)) : Result();
 }
 
+inline void SetElementActive(const Component& element, bool active) {
+  element.GetGameObject().SetActive(active);
+}
+
 // Copies an element beside itself, at its parent's origin, and gives the copy's item id; -1 without
 // an element.
 int InstantiateElement(int uiId, Component* element, XUIElementType type);

@@ -104,6 +104,8 @@ void DescribeTransformGeometry(TypeRegistry& types) {
 void RegisterFacadeTypes(TypeRegistry& types) {
   DescribeTransformTree(types);
   DescribeTransformGeometry(types);
+  RegisterMotionFacadeTypes(types);
+  RegisterElementFacadeTypes(types);
 }
 
 }  // namespace gannet

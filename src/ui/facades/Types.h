@@ -7,5 +7,7 @@ class TypeRegistry;
 
 // Every facade.
 void RegisterFacadeTypes(TypeRegistry& types);
+void RegisterElementFacadeTypes(TypeRegistry& types);
+void RegisterMotionFacadeTypes(TypeRegistry& types);
 
 }  // namespace gannet

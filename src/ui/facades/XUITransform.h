@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas/RectTransform.h"
 #include "ui/facades/Facade.h"
+#include "ui/facades/XUITransformMotion.h"
 
 namespace gannet {
 
@@ -9,7 +10,7 @@ class Camera;
 
 // The facade of a panel's rectangles. Without the element a setter does nothing, and a getter gives
 // zero, empty or null, or -1 for an id. XUITransformGeometry.cpp has positions, sizes and angles.
-class XUITransform {
+class XUITransform : public XUITransformMotion {
 public:
   static RectTransform* CheckTransform(int uiId, int transId) {
     return FindElement(uiId, transId, &XUI::rectTransforms, "RectTransform");

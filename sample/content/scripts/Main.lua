@@ -1,6 +1,8 @@
--- The sample's entry: it looks for an update, then opens the harbour.
-local gallery = require("gallery")
+-- The sample's entry: it looks for an update, logs in and opens the menu.
+local login = require("login")
+local menu = require("menu")
 local update = require("update")
+local windows = require("windows")
 local bundles = Gannet.XAssetBundleManager
 
 -- What the game has come to, for the tour to look at.
@@ -23,11 +25,17 @@ function Main()
     if outcome ~= "offline" or Gannet.XFileManager.FileExists("voyage.ab") then
       loadText("Chart", "chart")
     end
-    gallery.open()
+    windows.init()
+    login.open(menu.open)
     Game.isReady = true
   end)
 end
 
-function OnNativeMessage() end
+-- The screens listen here for the runtime's script messages.
+Game.listeners = {}
+
+function OnNativeMessage(sender, ...)
+  if Game.listeners[sender] then Game.listeners[sender](...) end
+end
 
 function OnLevelWasLoaded() end

@@ -1,5 +1,7 @@
 -- A screen with one of every control. Its status line tells what was last done.
-local gallery = {}
+local windows = require("windows")
+
+local controls = {}
 
 local SLOTS = 30
 
@@ -9,7 +11,7 @@ end
 
 local function report(format)
   return function(value)
-    gallery.status.text = format:format(value)
+    controls.status.text = format:format(value)
   end
 end
 
@@ -35,15 +37,23 @@ local function listen(root)
   end
 end
 
-function gallery.open()
-  Gannet.XAssetBundleManager.LoadAssetAsync("Gallery", function(template)
-    local uiRoot = VeskGUICreator.CreateNewUI(1000, true)
-    VeskGUICreator.CreateUICamera(uiRoot)
-    local root = Engine.Object.Instantiate(template, uiRoot.transform)
+function controls:awake()
+  local root = self.Behaviour.gameObject
+  self.status = part(root, "Status", Engine.Text)
+  -- A closed window waits in its pool, and comes back with its slots and listeners.
+  if root ~= self.prepared then
+    self.prepared = root
     fillHold(root)
     listen(root)
-    gallery.status = part(root, "Status", Engine.Text)
-  end)
+  end
 end
 
-return gallery
+function controls.open()
+  windows.open("Controls", controls)
+end
+
+function controls.close()
+  windows.close("Controls")
+end
+
+return controls
