@@ -121,6 +121,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
   RegisterTextureTypes(types);
   RegisterMaterialTypes(types);
   RegisterRendererTypes(types);
+  RegisterTilemapTypes(types);
   RegisterVolumeTypes(types);
   DescribeCamera(types);
   DescribeLighting(types);
