@@ -5,6 +5,7 @@
 #include "core/diagnostics/Types.h"
 #include "core/loaders/Types.h"
 #include "core/utilities/Types.h"
+#include "maps/Types.h"
 #include "net/Types.h"
 #include "platform/anim/Types.h"
 #include "platform/assets/Types.h"
@@ -89,6 +90,7 @@ void RegisterSystem(TypeRegistry& types) {
   RegisterScreenTypes(types);
   RegisterUiCoreTypes(types);
   RegisterFacadeTypes(types);
+  RegisterMapTypes(types);
   RegisterSkillTypes(types);
   ScriptPlayer::RegisterTypes(types);
 }

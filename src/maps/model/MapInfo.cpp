@@ -57,7 +57,7 @@ std::vector<int> MapInfo::GetSubLand(int r, int c,
     return {};
   }
   std::vector<int> covered;
-  for (const Vector2Int step : occupyMask) {
+  for (const Vector2Int& step : occupyMask) {
     const int shift = step.y != 0 && !IsDisplacedRow(r, odd) ? 1 : 0;
     covered.push_back(TileID(WrapAdd(r, step.y), WrapSubtract(WrapAdd(c, step.x), shift)));
   }

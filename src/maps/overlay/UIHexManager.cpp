@@ -27,7 +27,7 @@ std::vector<int> UIHexManager::trianglesIndex() {
 
 std::vector<Vector4> UIHexManager::uvs() {
   std::vector<Vector4> wide;
-  for (const Vector2 uv : HEXAGON_UVS) {
+  for (const Vector2& uv : HEXAGON_UVS) {
     wide.emplace_back(uv, 0, 0);
   }
   return wide;
@@ -65,7 +65,7 @@ void UIHexManager::InitData() {
   const auto table = hexDatas = NewList(std::vector<std::shared_ptr<HexData>>(TableSize()));
   // A logged line can reach Lua, so this walks copies.
   for (const AreaData& area : std::vector(areaData)) {
-    for (const Vector2Int cell : CellList(ItemsOf(area.hexList))) {
+    for (const Vector2Int& cell : CellList(ItemsOf(area.hexList))) {
       if (const std::optional<size_t> index = TableIndexOrLog(cell, table->size())) {
         std::shared_ptr<HexData>& entry = (*table)[*index];
         if (!entry) {
@@ -90,12 +90,14 @@ size_t UIHexManager::TableSize() const {
 
 int64_t UIHexManager::FlatIndex(Vector2Int cell) const {
   const int64_t width = 2 * int64_t{safeBorder.x};
-  return WrapAdd(WrapMultiply(int64_t{cell.y} + safeBorder.y, width), int64_t{cell.x} + safeBorder.x);
+  return WrapAdd(WrapMultiply(int64_t{cell.y} + safeBorder.y, width),
+                 int64_t{cell.x} + safeBorder.x);
 }
 
 std::optional<size_t> UIHexManager::TableIndex(Vector2Int cell, size_t tableSize) const {
   const auto index = static_cast<size_t>(FlatIndex(cell));
-  const bool inside = cell.x >= -int64_t{safeBorder.x} && cell.x < safeBorder.x && index < tableSize;
+  const bool inside =
+      cell.x >= -int64_t{safeBorder.x} && cell.x < safeBorder.x && index < tableSize;
   return inside ? std::optional(index) : std::nullopt;
 }
 
@@ -162,7 +164,7 @@ void UIHexManager::PaintAreas(int state, Color32 color) {
     if (area.state != state) {
       continue;
     }
-    for (const Vector2Int cell : ItemsOf(area.hexList)) {
+    for (const Vector2Int& cell : ItemsOf(area.hexList)) {
       if (const std::optional<size_t> index = TableIndex(cell, maskColors.size())) {
         maskColors[*index] = color;
       }

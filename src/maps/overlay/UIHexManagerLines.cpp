@@ -57,7 +57,7 @@ CellList Stitch(const Hex::HexWorld& world, std::vector<CellList> segments) {
 bool UIHexManager::FindLine(const Hex::HexWorld& world, Vector2Int start, Vector2Int end,
                             const CellList& border, CellList& line_points) {
   CellSet unvisited;
-  for (const Vector2Int cell : border) {
+  for (const Vector2Int& cell : border) {
     unvisited.emplace(cell.x, cell.y);
   }
   if (!unvisited.contains({end.x, end.y}) || unvisited.erase({start.x, start.y}) == 0) {
@@ -66,8 +66,9 @@ bool UIHexManager::FindLine(const Hex::HexWorld& world, Vector2Int start, Vector
   CellList way{start};
   while (!way.empty() && way.back() != end) {
     const auto neighbours = world.Neighbours(way.back());
-    const auto next = std::ranges::find_if(
-        neighbours, [&](Vector2Int cell) { return unvisited.contains({cell.x, cell.y}); });
+    const auto next = std::ranges::find_if(neighbours, [&](Vector2Int cell) {
+      return unvisited.contains({cell.x, cell.y});
+    });
     if (next == neighbours.end()) {
       way.pop_back();
     } else {
@@ -82,10 +83,10 @@ bool UIHexManager::FindLine(const Hex::HexWorld& world, Vector2Int start, Vector
   return !way.empty();
 }
 
-std::vector<UIHexManager::LinePointData> UIHexManager::ToLinePointData(const Hex::HexWorld& world,
-                                                                       const CellList& line_points) {
+std::vector<UIHexManager::LinePointData> UIHexManager::ToLinePointData(
+    const Hex::HexWorld& world, const CellList& line_points) {
   std::vector<LinePointData> points;
-  for (const Vector2Int cell : line_points) {
+  for (const Vector2Int& cell : line_points) {
     LinePointData point{{world.CoordsToPosition2(cell), 0}, {}};
     if (!points.empty()) {
       point.normal = SideOf(Normalized(point.position - points.back().position));
@@ -141,7 +142,7 @@ bool UIHexManager::TouchesOutside(Vector2Int cell, const std::vector<int>& areaI
 CellList UIHexManager::OuterStretch(const CellList& outline,
                                     const std::vector<int>& areaIds) const {
   std::vector<bool> open;
-  for (const Vector2Int cell : outline) {
+  for (const Vector2Int& cell : outline) {
     open.push_back(TouchesOutside(cell, areaIds));
   }
   CellList kept;

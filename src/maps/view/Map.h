@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/base/StringMap.h"
+#include "platform/render/tilemap/Tilemap.h"
 #include "platform/scene/Behaviour.h"
 
 namespace gannet {
@@ -11,7 +12,6 @@ class AssetBundle;
 class Renderer;
 class TextAsset;
 class TileAsset;
-class Tilemap;
 
 namespace TMAP {
 
