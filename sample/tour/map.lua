@@ -1,0 +1,10 @@
+return function(play)
+  local chart = play.find("SeaChart(Clone)")
+  local harbour = chart:GetComponent(TMAP.Map):GetWorldPosition(7, 9)
+  local point = chart:GetComponentInChildren(Engine.Camera):WorldToScreenPoint(harbour)
+  Host.PointerDown(point.x, point.y)
+  Host.PointerUp(point.x, point.y)
+  Host.Frames(3)
+  assert(#require("screens.map").course > 10)
+  play.shot("map")
+end
