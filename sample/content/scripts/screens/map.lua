@@ -44,6 +44,7 @@ local function drawOverlay(overlay)
   overlay.linesData = { { id = 1, linePoints = homeRing }, { id = 2, linePoints = farRing } }
   overlay:InitData()
   overlay:UpdateMaskMaterial()
+  overlay:SetDissolveValue(0.5)
   return {
     overlay:CreateAreaLine(1, ACCENT, 0, 4, 1),
     overlay:CreateAreaLine(2, Engine.Color.white, 0, 3, 1),
