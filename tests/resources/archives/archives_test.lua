@@ -1,0 +1,70 @@
+local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
+local XFile = Gannet.XFile
+
+assert(os.execute('/usr/bin/python3 "$GANNET_TESTS/resources/archives/make_archives.py"'))
+local NOISE = XFile.ReadAllBytes("noise")
+
+-- Gives "finished" or "failed", and the names that were reported.
+local function unpack(method, from, to, whenFinished)
+  local archiver, outcome, names = Gannet.XGzipArchiver.New(), nil, {}
+  archiver:Register()
+  archiver.mFinishCallback = function() outcome = assert(whenFinished()) and "finished" end
+  archiver.mFailCallback = function() outcome = "failed" end
+  archiver.mFileFinishCallback = function(name) names[#names + 1] = name end
+  archiver[method](archiver, from, to)
+  Host.Until(function() return outcome end)
+  archiver:Unregister()
+  return outcome, names
+end
+
+check.case("a gzip file replaces its destination only when it is whole", function()
+  local function isWhole() return XFile.ReadAllBytes("out/file") == NOISE end
+  check.equal(unpack("DeCompressAsync", "noise.gz", "out/file", isWhole), "finished")
+  check.equal(unpack("DeCompressAsync", "cut.gz", "out/file", isWhole), "failed")
+  Host.Frames(1)
+  check.logged("[error]")
+  check.raises("Exception", XFile.DeCompress, "cut.gz", "out/file")
+  check.raises("Exception", XFile.DeCompress, "missing.gz", "out/file")
+  assert(isWhole())
+  check.equal(Gannet.XDirectory.GetFiles("out", "*", 1), { "out/file" })
+end)
+
+check.case("a tar.gz stays inside its folder, and a cut one spares the good files", function()
+  local function isWhole() return XFile.ReadAllText("tar/last") == "end" end
+  local outcome, names = unpack("UnGzipAsync", "hostile.tar.gz", "tar", isWhole)
+  check.equal({ outcome, names[#names] }, { "finished", "last" })
+  check.equal(unpack("UnGzipAsync", "cut.tar.gz", "tar", isWhole), "failed")
+  Host.Frames(1)
+  check.logged("[error]")
+  assert(XFile.ReadAllBytes("tar/a/noise") == NOISE and not XFile.Exists("escaped"))
+end)
+
+check.case("a zip folder is copied, with a notice for each written file", function()
+  local archiver, sizes, finishes = Gannet.XZipFileArchiver.New(), {}, 0
+  archiver:Register()
+  archiver:Init("hostile.zip", nil, "in")
+  check.equal(archiver:GetFileList(), { "../escaped", "a/noise", "last" })
+  archiver.mFileFinishCallback = function(name, size) sizes[name] = XFile.GetFileSize("zip/" .. name) - size end
+  archiver.mFinishCallback = function() finishes = finishes + 1 end
+  archiver:AsyncCopyTo("zip")
+  Host.Until(function() return finishes > 3 end)
+  check.equal(sizes, { ["a/noise"] = 0, last = 0 })
+  assert(not XFile.Exists("escaped"))
+  archiver:Unregister()
+  check.logged("zip/")
+end)
+
+check.case("archivers can be released, and the game can quit, in mid-work", function()
+  for round = 1, 20 do
+    local zip = Gannet.XZipFileArchiver.New()
+    zip:Init("hostile.zip", "", "")
+    zip:AsyncCopyTo("busy" .. round)
+    local gzip = XFile.DeCompressAsync("noise.gz", "busy/" .. round, nil, nil)
+    if round < 20 then
+      zip:Release()
+      gzip:Unregister()
+    end
+  end
+  collectgarbage()
+  Host.Console()
+end)

@@ -1,0 +1,67 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "platform/base/Files.h"
+#include "support/CannedPeer.h"
+#include "support/FtpPeer.h"
+#include "support/HttpPeer.h"
+#include "support/Noise.h"
+#include "support/Process.h"
+#include "support/Waiting.h"
+
+namespace gannet::test {
+namespace {
+
+class Download : public testing::Test {
+protected:
+  Download() { mServed.Write("big", mBig); }
+
+  std::vector<std::string> Command(const std::string& script) {
+    return {"env", "SSL_CERT_FILE=" + mServer.CertificatePath(), ExecutablePath(), "run", "--headless",
+            "--dt", "0.02", "--data", mWork / "data", "--script", mWork.Write("script.lua", script)};
+  }
+
+  const std::string mBig = Noise(300'000);
+  TempFolder mWork;
+  TempFolder mServed;
+  HttpPeer mServer{mServed.Path()};
+};
+
+TEST_F(Download, FromRealAndFaultyPeers) {
+  for (const std::string number : {"1", "2", "3", "4"}) {
+    mServed.Write("f" + number, number);
+  }
+  const HttpPeer untrusted(mServed.Path());
+  const FtpPeer ftp(mServed.Path());
+  const CannedPeer cutting(std::vector<std::string>(2, "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nshort"));
+  const ProcessResult result = RunProcess(Command(fmt::format(
+      "PEERS = {{ folder = '{}', http = '{}', https = '{}', untrusted = '{}', ftp = '{}', cutting = '{}' }} dofile('{}')",
+      mServed.Path(), mServer.Url(), mServer.SecureUrl(), untrusted.SecureUrl(), ftp.UrlWithLogin(),
+      cutting.Url(), SourcePath("tests/resources/downloads/against_peers.lua"))));
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_THAT(mServer.Requests(), testing::Contains("GET /big bytes=1000-"));
+}
+
+TEST_F(Download, AKillInMidTransferLosesNothingAndTheNextStartResumes) {
+  const auto fetch = [&](std::string_view path) {
+    return Command(fmt::format(R"(
+      local transfer, code = Gannet.XDownload.New()
+      transfer:Register()
+      transfer.mCompleteDelegate = function(result) code = result end
+      transfer:DownloadFile("{}/{}", "{}", true)
+      assert(Host.Until(function() return code end, 100) == 1))", mServer.Url(), path, mWork / "saved"));
+  };
+  mWork.Write("saved", "the good old file");
+  ChildProcess game(fetch("slow/big"));
+  ASSERT_TRUE(Eventually([&] { return files::Size(mWork / "saved.dfile") > 0; }));
+  game.Kill();
+  EXPECT_EQ(files::Read(mWork / "saved"), "the good old file");
+
+  const std::string range = fmt::format("GET /big bytes={}-", files::Size(mWork / "saved.dfile"));
+  EXPECT_EQ(RunProcess(fetch("big")).status, 0);
+  EXPECT_TRUE(files::Read(mWork / "saved") == mBig);
+  EXPECT_TRUE(Eventually([&] { return std::ranges::count(mServer.Requests(), range) == 1; }));
+}
+
+}  // namespace
+}  // namespace gannet::test
