@@ -2,6 +2,7 @@
 #include <boost/graph/breadth_first_search.hpp>
 
 #include "Bench.h"
+#include "maps/model/MapInfo.h"
 #include "maps/search/AStarObject.h"
 #include "maps/view/Map.h"
 #include "support/Runtime.h"

@@ -18,6 +18,7 @@ local function unpack(method, from, to, whenFinished)
 end
 
 check.case("a gzip file replaces its destination only when it is whole", function()
+  Gannet.XDirectory.Create("out", true)
   local function isWhole() return XFile.ReadAllBytes("out/file") == NOISE end
   check.equal(unpack("DeCompressAsync", "noise.gz", "out/file", isWhole), "finished")
   check.equal(unpack("DeCompressAsync", "cut.gz", "out/file", isWhole), "failed")

@@ -17,8 +17,17 @@ protected:
   Download() { mServed.Write("big", mBig); }
 
   std::vector<std::string> Command(const std::string& script) {
-    return {"env", "SSL_CERT_FILE=" + mServer.CertificatePath(), ExecutablePath(), "run", "--headless",
-            "--dt", "0.02", "--data", mWork / "data", "--script", mWork.Write("script.lua", script)};
+    return {"env",
+            "SSL_CERT_FILE=" + mServer.CertificatePath(),
+            ExecutablePath(),
+            "run",
+            "--headless",
+            "--dt",
+            "0.02",
+            "--data",
+            mWork / "data",
+            "--script",
+            mWork.Write("script.lua", script)};
   }
 
   const std::string mBig = Noise(300'000);
@@ -33,9 +42,11 @@ TEST_F(Download, FromRealAndFaultyPeers) {
   }
   const HttpPeer untrusted(mServed.Path());
   const FtpPeer ftp(mServed.Path());
-  const CannedPeer cutting(std::vector<std::string>(2, "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nshort"));
+  const CannedPeer cutting(
+      std::vector<std::string>(2, "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nshort"));
   const ProcessResult result = RunProcess(Command(fmt::format(
-      "PEERS = {{ folder = '{}', http = '{}', https = '{}', untrusted = '{}', ftp = '{}', cutting = '{}' }} dofile('{}')",
+      "PEERS = {{ folder = '{}', http = '{}', https = '{}', untrusted = '{}', ftp = '{}', cutting "
+      "= '{}' }} dofile('{}')",
       mServed.Path(), mServer.Url(), mServer.SecureUrl(), untrusted.SecureUrl(), ftp.UrlWithLogin(),
       cutting.Url(), SourcePath("tests/resources/downloads/against_peers.lua"))));
   EXPECT_EQ(result.status, 0) << result.output;
@@ -49,7 +60,8 @@ TEST_F(Download, AKillInMidTransferLosesNothingAndTheNextStartResumes) {
       transfer:Register()
       transfer.mCompleteDelegate = function(result) code = result end
       transfer:DownloadFile("{}/{}", "{}", true)
-      assert(Host.Until(function() return code end, 100) == 1))", mServer.Url(), path, mWork / "saved"));
+      assert(Host.Until(function() return code end, 100) == 1))",
+                               mServer.Url(), path, mWork / "saved"));
   };
   mWork.Write("saved", "the good old file");
   ChildProcess game(fetch("slow/big"));
@@ -61,6 +73,14 @@ TEST_F(Download, AKillInMidTransferLosesNothingAndTheNextStartResumes) {
   EXPECT_EQ(RunProcess(fetch("big")).status, 0);
   EXPECT_TRUE(files::Read(mWork / "saved") == mBig);
   EXPECT_TRUE(Eventually([&] { return std::ranges::count(mServer.Requests(), range) == 1; }));
+}
+
+TEST_F(Download, ABadRecordOfTheSavedListDoesNotStopTheStart) {
+  mWork.Write("data/Assets/MD5List.flist", "a.ab,1;broken;c.ab,2");
+  const ProcessResult result =
+      RunProcess(Command("assert(Gannet.XFileManager.Check('c.ab', '2'))"));
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_THAT(result.output, testing::HasSubstr("broken"));
 }
 
 }  // namespace

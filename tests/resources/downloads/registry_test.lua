@@ -1,6 +1,6 @@
 local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
 local files, XFile = Gannet.XFileManager, Gannet.XFile
-local list = files.GetAssetRootPath() .. "MD5List.flist"
+local list = Gannet.XPath.persistentDataPath .. "/Assets/MD5List.flist"
 
 check.case("the list is saved whole, also after a revert has removed its folder", function()
   files.Revert()
@@ -8,12 +8,6 @@ check.case("the list is saved whole, also after a revert has removed its folder"
   files.Add("b.ab")
   check.equal(XFile.ReadAllText(list), "a.ab,0f;b.ab,")
   assert(files.Check("a.ab", "0f") and not files.Check("a.ab", "0F"))
-end)
-
-check.case("a bad record is skipped", function()
-  files.Fix("a.ab,1;broken;c.ab,2")
-  check.logged("[error]", 1)
-  assert(files.Check("c.ab", "2") and not files.FileExists("b.ab"))
 end)
 
 check.case("names that would leave the folder or break the list are refused", function()
