@@ -89,7 +89,12 @@ check.case("platform messages reach registered functions only", function()
 end)
 
 check.case("a message for a module that has gone is dropped", function()
-  Gannet.XPlatformSDK.New():AttachScript({}, false)
+  local other = Gannet.XPlatformSDK.New()
+  other:Register("short-lived")
+  other:AttachScript({ OnGift = script.OnGift }, false)
+  other:Unregister()
+  other = nil
+  Host.Frames(2)
   collectgarbage()
   collectgarbage()
   Host.PlatformMessage("114;OnGift")

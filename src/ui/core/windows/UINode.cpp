@@ -79,7 +79,10 @@ bool UINode::CreatUIRes(GameObject& uiRoot) {
     if (instance) {
       instance->Release();
     }
-    XLog::LogError(fmt::format("cannot open window {}: the template \"{}\" is missing or has no XUI", id, info.resName), XLog::LogType::UI);
+    XLog::LogError(
+        fmt::format("cannot open window {}: the template \"{}\" is missing or has no XUI", id,
+                    info.resName),
+        XLog::LogType::UI);
     return false;
   }
   resObject = instance;
@@ -109,6 +112,11 @@ void UINode::Release() {
   }
   const Ref<XUI> panel = std::exchange(behaviour, nullptr);
   uiGameObject = nullptr;
+  // The close switched it off, and a window that never takes the focus would not switch it on
+  // again.
+  if (panel && info.uiType < 0) {
+    panel->SetInputEnable(true);
+  }
   if (const Ref<XResObject> instance = std::exchange(resObject, nullptr)) {
     instance->Release();
   }
