@@ -18,7 +18,7 @@ private:
   void FinishDrag(float direction) override;
 
   void Initialize();
-  int WrapIndex(int64_t index) const;
+  int WrapIndex(int index) const;
   void Refresh();
 };
 

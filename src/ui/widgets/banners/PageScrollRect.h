@@ -32,7 +32,6 @@ public:
   void OnEndDrag(PointerEventData& event) override;
 
 private:
-  void OnAttached() override;
   void Start() override;
   void OnDestroy() override;
 

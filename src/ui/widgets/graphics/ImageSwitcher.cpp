@@ -1,0 +1,41 @@
+#include "ui/widgets/graphics/ImageSwitcher.h"
+
+#include <algorithm>
+
+namespace gannet {
+
+void ImageSwitcher::SetSpriteIndex(int index) {
+  if (index == 0) {
+    SetSprite(_defualtSprite);
+  } else if (InRange(extraSprties, int64_t{index} - 1)) {
+    SetSprite(extraSprties[index - 1]);
+  }
+}
+
+std::string ImageSwitcher::GetSpriteName() const {
+  const Ref<Sprite> sprite = GetSprite();
+  return sprite ? sprite->GetName() : "";
+}
+
+void ImageSwitcher::SetSpriteName(std::string_view name) {
+  const auto hasName = [name](const Ref<Sprite>& sprite) { return sprite && sprite->GetName() == name; };
+  if (hasName(_defualtSprite)) {
+    SetSprite(_defualtSprite);
+  } else {
+    const auto found = std::ranges::find_if(extraSprties, hasName);
+    SetSprite(found == extraSprties.end() ? nullptr : found->Get());
+  }
+}
+
+void ImageSwitcher::SetSprite(Sprite* sprite) {
+  if (target) {
+    target->SetSprite(sprite);
+  }
+}
+
+void ImageSwitcher::SetDefualtSprite(Sprite* sprite) {
+  _defualtSprite = sprite;
+  SetSprite(sprite);
+}
+
+}  // namespace gannet
