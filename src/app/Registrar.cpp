@@ -33,6 +33,10 @@
 #include "skills/Types.h"
 #include "ui/core/Types.h"
 #include "ui/facades/Types.h"
+#include "ui/widgets/animation/Types.h"
+#include "ui/widgets/banners/Types.h"
+#include "ui/widgets/graphics/Types.h"
+#include "ui/widgets/hits/Types.h"
 #include "ui/widgets/screen/Types.h"
 #include "world/animation/Types.h"
 #include "world/effects/Types.h"
@@ -88,6 +92,10 @@ void RegisterSystem(TypeRegistry& types) {
   RegisterRecordingTypes(types);
   RegisterNetTypes(types);
   RegisterScreenTypes(types);
+  RegisterBannerTypes(types);
+  RegisterGraphicWidgetTypes(types);
+  RegisterHitAreaTypes(types);
+  RegisterAnimatedWidgetTypes(types);
   RegisterUiCoreTypes(types);
   RegisterFacadeTypes(types);
   RegisterMapTypes(types);

@@ -11,7 +11,8 @@ namespace {
 
 template <class Settings>
 Settings ReadSettings(const Value& json) {
-  return json.IsNil() ? Settings() : FromValue<Settings>(ReadStoredValue(json, TypeOf<Settings>(), {}));
+  return json.IsNil() ? Settings()
+                      : FromValue<Settings>(ReadStoredValue(json, TypeOf<Settings>(), {}));
 }
 
 // Without a texture, whose bundle may be missing, the sprite is empty and draws nothing.
@@ -19,8 +20,11 @@ Ref<Sprite> CutSprite(Texture2D* texture, const SpriteSettings& settings) {
   if (texture == nullptr) {
     return Create<Sprite>("");
   }
-  return Create<Sprite>(*texture, settings.rect.value_or(Rect::MinMax({}, texture->GetSize())),
-                        settings.pivot, settings.pixelsPerUnit, settings.border);
+  const Ref<Sprite> sprite =
+      Create<Sprite>(*texture, settings.rect.value_or(Rect::MinMax({}, texture->GetSize())),
+                     settings.pivot, settings.pixelsPerUnit, settings.border);
+  sprite->SetPolygon(settings.polygon);
+  return sprite;
 }
 
 void DecodePicture(AssetFile& file) {
@@ -81,7 +85,8 @@ Ref<Object> Provide(std::string_view name, const Type& type) {
     return FindPrimitiveMesh(name);
   }
   if (&type == &TypeOf<Material>()) {
-    for (Material* shared : {&Material::DefaultUI(), &Material::DefaultSprite(), &Material::DefaultLit()}) {
+    for (Material* shared :
+         {&Material::DefaultUI(), &Material::DefaultSprite(), &Material::DefaultLit()}) {
       if (shared->GetName() == name) {
         return shared;
       }

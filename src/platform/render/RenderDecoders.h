@@ -13,6 +13,7 @@ struct SpriteSettings {
   Vector2 pivot{0.5f};
   Vector4 border;
   float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT;
+  SpritePolygon polygon;
 };
 
 // The ".meta" file of an image.

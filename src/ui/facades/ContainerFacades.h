@@ -3,9 +3,9 @@
 #include "platform/anim/tween/Tween.h"
 #include "platform/ui/layout/GridLayoutGroup.h"
 #include "ui/facades/Facade.h"
+#include "ui/widgets/banners/BulletinBar.h"
 
 namespace gannet {
-
 
 // The facade of a panel's canvases.
 class XUICanvas {
@@ -35,13 +35,19 @@ public:
   static void SetPadding(int uiId, int itemId, int left, int right, int top, int bottom);
   static void SetChildAlignment(int uiId, int itemId, TextAnchor childAlignmentType);
   static void RebuildContentLayout(int uiId, int itemId);
+
+  static BulletinBar* GetBulletinBar(int uiId, int itemId);
+  static void SetBulletinDataCount(int uiId, int itemId, int count);
+  static void SetBulletinAutoInterval(int uiId, int itemId, float interval);
+  static void SetBulletinRefreshFunc(int uiId, int itemId, PagedBar::RefreshCall call);
 };
 
 // The facade of a panel's grids.
 class XGridLayoutGroup {
 public:
   static GridLayoutGroup* Get(int uiId, int itemId);
-  static void SetConstraint(int uiId, int itemId, GridLayoutGroup::Constraint constraintType, int constraintCount);
+  static void SetConstraint(int uiId, int itemId, GridLayoutGroup::Constraint constraintType,
+                            int constraintCount);
   static void SetChildAlignment(int uiId, int itemId, TextAnchor childAlignmentType);
   static void RebuildContentLayout(int uiId, int itemId);
 };

@@ -6,7 +6,12 @@
 namespace gannet {
 
 void LogMissingElement(const char* kind, int uiId, int itemId) {
-  XLog::LogError(fmt::format("无法找到{}控件uiId:{}, itemId:{}", kind, uiId, itemId), XLog::LogType::UI);
+  XLog::LogError(fmt::format("无法找到{}控件uiId:{}, itemId:{}", kind, uiId, itemId),
+                 XLog::LogType::UI);
+}
+
+void LogMissingCompanion(const char* kind) {
+  XLog::LogError(fmt::format("找不到{}组件", kind), XLog::LogType::UI);
 }
 
 int InstantiateElement(int uiId, Component* element, XUIElementType type) {

@@ -40,6 +40,18 @@ T* Companion(const Component* element) {
   return element ? element->GetComponent<T>().Get() : nullptr;
 }
 
+void LogMissingCompanion(const char* kind);
+
+// The same, but its absence is logged, with `kind` as the word for it.
+template <class T>
+T* ExpectedCompanion(const Component* element, const char* kind) {
+  T* companion = Companion<T>(element);
+  if (!companion) {
+    LogMissingCompanion(kind);
+  }
+  return companion;
+}
+
 // The same, but a missing companion is added.
 template <class T>
 T* EnsureCompanion(const Component* element) {
@@ -51,7 +63,8 @@ T* EnsureCompanion(const Component* element) {
 template <class T, class Operation, class... A>
 auto IfFound(T* element, Operation operation, A&&... arguments) {
   using Result = std::remove_cvref_t<std::invoke_result_t<Operation, T&, A...>>;
-  return element ? Result(std::invoke(operation, *element, std::forward<A>(arguments)...)) : Result();
+  return element ? Result(std::invoke(operation, *element, std::forward<A>(arguments)...))
+                 : Result();
 }
 
 inline void SetElementActive(const Component& element, bool active) {

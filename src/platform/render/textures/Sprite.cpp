@@ -6,7 +6,7 @@ namespace gannet {
 
 Sprite::Sprite(Texture2D& texture, const Rect& rect, Vector2 pivot, float pixelsPerUnit,
                Vector4 border)
-    : mTexture(&texture), mShape{rect, pivot, border, pixelsPerUnit, texture.GetSize()} {
+    : mTexture(&texture), mShape{rect, pivot, border, pixelsPerUnit, texture.GetSize(), {}} {
   const bool inside = rect.x >= 0 && rect.y >= 0 && rect.width >= 0 && rect.height >= 0 &&
                       rect.XMax() <= texture.GetWidth() && rect.YMax() <= texture.GetHeight();
   if (!inside) {
@@ -15,7 +15,8 @@ Sprite::Sprite(Texture2D& texture, const Rect& rect, Vector2 pivot, float pixels
                             texture.GetHeight());
   }
   if (!(pixelsPerUnit > 0) || !IsFinite(Vector3(pivot, pixelsPerUnit)) || !IsFinite(border)) {
-    throw ArgumentException("A sprite needs a finite pivot and border, and pixels per unit above 0");
+    throw ArgumentException(
+        "A sprite needs a finite pivot and border, and pixels per unit above 0");
   }
 }
 
@@ -24,6 +25,18 @@ Ref<Texture2D> Sprite::GetTexture() {
     SpriteAtlas::Await(*this);
   }
   return mTexture;
+}
+
+void Sprite::SetPolygon(SpritePolygon polygon) {
+  if (polygon.triangles.size() % 3 != 0) {
+    throw ArgumentException("The triangles of a sprite's polygon need three indices each");
+  }
+  for (const int index : polygon.triangles) {
+    if (!InRange(polygon.vertices, index)) {
+      throw ArgumentException("A sprite's polygon has no vertex {}", index);
+    }
+  }
+  mShape.polygon = std::move(polygon);
 }
 
 Rect Sprite::GetOuterUv() const {

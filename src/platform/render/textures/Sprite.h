@@ -5,6 +5,12 @@
 
 namespace gannet {
 
+// The outline of a sprite, in pixels from the lower left corner of its rectangle.
+struct SpritePolygon {
+  std::vector<Vector2> vertices;
+  std::vector<int> triangles;  // three vertex indices each
+};
+
 // A rectangle of a texture, with a pivot and the borders that slicing keeps. It does not own the
 // texture.
 class Sprite final : public Asset {
@@ -35,6 +41,10 @@ public:
   // In units, with the pivot at the origin.
   Rect GetLocalRect() const;
 
+  // Empty for a plain quad. Setting one raises unless its triangles are whole and within it.
+  const SpritePolygon& GetPolygon() const { return mShape.polygon; }
+  void SetPolygon(SpritePolygon polygon);
+
 private:
   friend class SpriteAtlas;
 
@@ -44,6 +54,7 @@ private:
     Vector4 border;
     float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT;
     Vector2 textureSize{1};
+    SpritePolygon polygon;
   };
 
   Ref<Texture2D> mTexture;

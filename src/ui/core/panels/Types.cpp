@@ -1,3 +1,4 @@
+#include "ui/core/Types.h"
 #include "platform/render/materials/Material.h"
 #include "platform/types/TypeRegistry.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -14,11 +15,11 @@
 #include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/text/Text.h"
-#include "ui/core/Types.h"
 #include "ui/core/controls/PressButtons.h"
 #include "ui/core/effects/UIEffect.h"
 #include "ui/core/events/EventDecorate.h"
 #include "ui/core/panels/XUI.h"
+#include "ui/widgets/graphics/ImageSwitcher.h"
 #include "ui/widgets/lists/GroupCell.h"
 #include "ui/widgets/screen/FullscreenBackground.h"
 
@@ -43,7 +44,8 @@ void DescribeEvents(TypeRegistry& types) {
       .Method("EventTriggerEndDragCall", &EventDecorate::EventTriggerEndDragCall, Listener)
       .Method("EventTriggerSelectCall", &EventDecorate::EventTriggerSelectCall, Listener)
       .Method("EventTriggerDelsectCall", &EventDecorate::EventTriggerDelsectCall, Listener)
-      .Method("EventTriggerPointerEnterCall", &EventDecorate::EventTriggerPointerEnterCall, Listener)
+      .Method("EventTriggerPointerEnterCall", &EventDecorate::EventTriggerPointerEnterCall,
+              Listener)
       .Method("EventTriggerPointerExitCall", &EventDecorate::EventTriggerPointerExitCall, Listener);
 }
 
@@ -54,10 +56,8 @@ void DescribeCells(TypeRegistry& types) {
       .Field("callName", &GroupCell::callName, Lua | Stored)
       .Field("autoName", &GroupCell::autoName, Lua | Stored)
       .Field("soundId", &GroupCell::soundId, Lua | Stored);
-  types.Class<ButtonCell, GroupCell>("ButtonCell")
-      .Field("btn", &ButtonCell::btn, Lua | Stored);
-  types.Class<ToggleCell, GroupCell>("ToggleCell")
-      .Field("tog", &ToggleCell::tog, Lua | Stored);
+  types.Class<ButtonCell, GroupCell>("ButtonCell").Field("btn", &ButtonCell::btn, Lua | Stored);
+  types.Class<ToggleCell, GroupCell>("ToggleCell").Field("tog", &ToggleCell::tog, Lua | Stored);
   types.Class<EventTriggerCell, GroupCell>("EventTriggerCell")
       .Field("trigger", &EventTriggerCell::trigger, Lua | Stored)
       .Field("buttonCell", &EventTriggerCell::buttonCell, Lua | Stored);
@@ -69,14 +69,34 @@ void DescribeCells(TypeRegistry& types) {
 }
 
 void DescribeElementTypes(TypeRegistry& types) {
-  types.Enum<XUIElementType>("Gannet.XUIElementType", {{"Type_Canvas", Type_Canvas}, {"Type_CanvasGroup", Type_CanvasGroup}, {"Type_Button", Type_Button}, {"Type_Text", Type_Text}, {"Type_Image", Type_Image}, {"Type_RawImage", Type_RawImage}, {"Type_Toggle", Type_Toggle}, {"Type_ScrollRect", Type_ScrollRect}, {"Type_ReelScrollRect", Type_ReelScrollRect}, {"Type_InputField", Type_InputField}, {"Type_Slider", Type_Slider}, {"Type_HorizontalOrVerticalLayoutGroup", Type_HorizontalOrVerticalLayoutGroup}, {"Type_GridLayoutGroup", Type_GridLayoutGroup}, {"Type_RectTransform", Type_RectTransform}, {"Type_ImageSwitcher", Type_ImageSwitcher}, {"Type_AnimationText", Type_AnimationText}, {"Type_Effect", Type_Effect}, {"Type_UI", Type_UI}, {"Type_Struct", Type_Struct}, {"Type_Object", Type_Object}});
+  types.Enum<XUIElementType>(
+      "Gannet.XUIElementType",
+      {{"Type_Canvas", Type_Canvas},
+       {"Type_CanvasGroup", Type_CanvasGroup},
+       {"Type_Button", Type_Button},
+       {"Type_Text", Type_Text},
+       {"Type_Image", Type_Image},
+       {"Type_RawImage", Type_RawImage},
+       {"Type_Toggle", Type_Toggle},
+       {"Type_ScrollRect", Type_ScrollRect},
+       {"Type_ReelScrollRect", Type_ReelScrollRect},
+       {"Type_InputField", Type_InputField},
+       {"Type_Slider", Type_Slider},
+       {"Type_HorizontalOrVerticalLayoutGroup", Type_HorizontalOrVerticalLayoutGroup},
+       {"Type_GridLayoutGroup", Type_GridLayoutGroup},
+       {"Type_RectTransform", Type_RectTransform},
+       {"Type_ImageSwitcher", Type_ImageSwitcher},
+       {"Type_AnimationText", Type_AnimationText},
+       {"Type_Effect", Type_Effect},
+       {"Type_UI", Type_UI},
+       {"Type_Struct", Type_Struct},
+       {"Type_Object", Type_Object}});
   types.Class<XUIElementId, Behaviour>("Gannet.XUIElementId")
       .Field("id", &XUIElementId::id, Lua | Stored);
 }
 
 void DescribeElements(ClassBuilder<XUI>& ui) {
-  ui
-      .Field("childList", &XUI::childList, Lua | Stored)
+  ui.Field("childList", &XUI::childList, Lua | Stored)
       .Field("parent", &XUI::parent, Lua | Stored)
       .Field("replaceMat", &XUI::replaceMat, Lua | Stored)
       .Field("panels", &XUI::panels, Lua | Stored)
@@ -92,6 +112,7 @@ void DescribeElements(ClassBuilder<XUI>& ui) {
       .Field("layoutLists", &XUI::layoutLists, Lua | Stored)
       .Field("grids", &XUI::grids, Lua | Stored)
       .Field("rectTransforms", &XUI::rectTransforms, Lua | Stored)
+      .Field("imageSwitchers", &XUI::imageSwitchers, Lua | Stored)
       .Field("particleRenders", &XUI::particleRenders, Lua | Stored)
       .Field("fullscreenBgs", &XUI::fullscreenBgs, Lua | Stored)
       .Field("raycasters", &XUI::raycasters, Lua | Stored)
@@ -108,7 +129,8 @@ void DescribeElements(ClassBuilder<XUI>& ui) {
 void DescribeOperations(ClassBuilder<XUI>& ui) {
   ui.Property("id", &XUI::GetId)
       .Constant("DEFAULT_BTN_SE", XUI::DEFAULT_BTN_SE)
-      .Property("root", [](XUI& self) { return &self.GetRoot(); }, &XUI::SetRoot)
+      .Property(
+          "root", [](XUI& self) { return &self.GetRoot(); }, &XUI::SetRoot)
       .Field("disableFunc", &XUI::disableFunc, Lua)
       .Field("dynamicResState", &XUI::dynamicResState, Lua)
       .Static("GetUI", &XUI::GetUI)
@@ -135,8 +157,7 @@ void DescribeOperations(ClassBuilder<XUI>& ui) {
 }
 
 void DescribeListeners(ClassBuilder<XUI>& ui) {
-  ui
-      .Method("ButtonCall", &XUI::ButtonCall, Listener)
+  ui.Method("ButtonCall", &XUI::ButtonCall, Listener)
       .Method("ClickBtnCall", &XUI::ClickBtnCall, Listener)
       .Method("PressButtonDownCall", &XUI::PressButtonDownCall, Listener)
       .Method("PressButtonUpCall", &XUI::PressButtonUpCall, Listener)

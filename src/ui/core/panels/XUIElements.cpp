@@ -13,6 +13,7 @@
 #include "ui/core/effects/UIEffect.h"
 #include "ui/core/panels/XUI.h"
 #include "ui/facades/XUITransform.h"
+#include "ui/widgets/graphics/ImageSwitcher.h"
 
 namespace gannet {
 
@@ -32,24 +33,27 @@ struct ElementKind {
 template <class T, ElementArray<T> XUI::*ARRAY>
 constexpr ElementKind Kind(XUIElementType type, std::string_view name) {
   constexpr bool IS_LIST = std::is_same_v<T, XUI>;
-  return {
-      type, name, &TypeOf<T>,
-      [](XUI& ui, Component& element) {
-        T* typed = dynamic_cast<T*>(&element);
-        if (!typed) {
-          return -1;
-        }
-        return IS_LIST ? XUI::AddUIElementToList(ui.*ARRAY, *typed) : XUI::AddUIElementToArray(ui.*ARRAY, *typed);
-      },
-      [](const XUI& ui, Component* element) {
-        return XUI::GetUIElementFromArray(ui.*ARRAY, dynamic_cast<T*>(element));
-      },
-      [](const XUI& ui, int id) -> Component* {
-        return InRange(ui.*ARRAY, id) ? (ui.*ARRAY)[id].Get() : nullptr;
-      },
-      [](XUI& ui) {
-        return IS_LIST ? ToValue(ui.*ARRAY) : Value::OfView(TypeOf<ElementArray<T>>(), &(ui.*ARRAY), &ui);
-      }};
+  return {type,
+          name,
+          &TypeOf<T>,
+          [](XUI& ui, Component& element) {
+            T* typed = dynamic_cast<T*>(&element);
+            if (!typed) {
+              return -1;
+            }
+            return IS_LIST ? XUI::AddUIElementToList(ui.*ARRAY, *typed)
+                           : XUI::AddUIElementToArray(ui.*ARRAY, *typed);
+          },
+          [](const XUI& ui, Component* element) {
+            return XUI::GetUIElementFromArray(ui.*ARRAY, dynamic_cast<T*>(element));
+          },
+          [](const XUI& ui, int id) -> Component* {
+            return InRange(ui.*ARRAY, id) ? (ui.*ARRAY)[id].Get() : nullptr;
+          },
+          [](XUI& ui) {
+            return IS_LIST ? ToValue(ui.*ARRAY)
+                           : Value::OfView(TypeOf<ElementArray<T>>(), &(ui.*ARRAY), &ui);
+          }};
 }
 
 constexpr ElementKind KINDS[] = {
@@ -63,9 +67,11 @@ constexpr ElementKind KINDS[] = {
     Kind<ScrollRect, &XUI::scrollViews>(Type_ScrollRect, "ScrollRect"),
     Kind<InputField, &XUI::inputFields>(Type_InputField, "InputField"),
     Kind<Slider, &XUI::sliders>(Type_Slider, "Slider"),
-    Kind<HorizontalOrVerticalLayoutGroup, &XUI::layoutLists>(Type_HorizontalOrVerticalLayoutGroup, "HorizontalOrVerticalLayoutGroup"),
+    Kind<HorizontalOrVerticalLayoutGroup, &XUI::layoutLists>(Type_HorizontalOrVerticalLayoutGroup,
+                                                             "HorizontalOrVerticalLayoutGroup"),
     Kind<GridLayoutGroup, &XUI::grids>(Type_GridLayoutGroup, "GridLayoutGroup"),
     Kind<RectTransform, &XUI::rectTransforms>(Type_RectTransform, "RectTransform"),
+    Kind<ImageSwitcher, &XUI::imageSwitchers>(Type_ImageSwitcher, "ImageSwitcher"),
     Kind<UIEffect, &XUI::particleRenders>(Type_Effect, "Effect"),
     Kind<XUI, &XUI::childList>(Type_UI, "UI"),
 };

@@ -1,5 +1,7 @@
 #include "ui/widgets/animation/VideoImage.h"
 
+#include "platform/render/textures/Texture.h"
+
 namespace gannet {
 
 void VideoImage::Awake() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/Camera.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/textures/Sprite.h"
 #include "platform/ui/canvas/RectTransform.h"
@@ -80,7 +81,8 @@ void EliminateImage::GiveMaskToMaterial() {
 Vector2Int EliminateImage::MaskSize() const {
   const Vector2Int size(std::max(Truncate(picSize.x), 0), std::max(Truncate(picSize.y), 0));
   if (std::max(size.x, size.y) > MAX_MASK_SIZE) {
-    throw ArgumentException("A scratch mask of {} x {} is larger than {}", size.x, size.y, MAX_MASK_SIZE);
+    throw ArgumentException("A scratch mask of {} x {} is larger than {}", size.x, size.y,
+                            MAX_MASK_SIZE);
   }
   return size;
 }
@@ -88,8 +90,10 @@ Vector2Int EliminateImage::MaskSize() const {
 Rect EliminateImage::ScreenRectOf(const Rect& local, const Transform& transform) const {
   const Canvas* canvas = mainCanvas ? mainCanvas.Get() : Canvas::Above(&GetTransform());
   const float scale = Require(canvas).GetScaleFactor();
-  const Vector2 origin = RectTransformUtility::WorldToScreenPoint(canvas->GetEventCamera(), transform.GetPosition());
-  return {origin.x + local.x * scale, origin.y + local.y * scale, local.width * scale, local.height * scale};
+  const Vector2 origin =
+      RectTransformUtility::WorldToScreenPoint(canvas->GetEventCamera(), transform.GetPosition());
+  return {origin.x + local.x * scale, origin.y + local.y * scale, local.width * scale,
+          local.height * scale};
 }
 
 // The mask pixels under the screen pixels from `first` up to but not including `end`, of those that
@@ -106,7 +110,8 @@ PixelRect EliminateImage::MaskAreaUnder(Vector2 first, Vector2 end) const {
       return {};
     }
     const auto toMask = [&](float screen) {
-      const float pixel = DivideOrZero(static_cast<float>(size[axis]) * std::trunc(screen - anchorsPos[axis]), shown[axis]);
+      const float pixel = DivideOrZero(
+          static_cast<float>(size[axis]) * std::trunc(screen - anchorsPos[axis]), shown[axis]);
       return Clamp(Truncate(pixel), -1, size[axis]);
     };
     from[axis] = std::max(toMask(low), 0);
@@ -214,7 +219,8 @@ bool EliminateImage::IsGoalReached() const {
   }
   const Vector2Int size = MaskSize();
   const size_t all = size.x * size.y;
-  const auto rubbed = std::ranges::count(std::span(keyValuePairs).first(std::min(all, keyValuePairs.size())), 1);
+  const auto rubbed =
+      std::ranges::count(std::span(keyValuePairs).first(std::min(all, keyValuePairs.size())), 1);
   return allCheckRate * static_cast<float>(all) <= static_cast<float>(rubbed);
 }
 

@@ -12,13 +12,24 @@ void ImageSwitcher::SetSpriteIndex(int index) {
   }
 }
 
+int ImageSwitcher::GetSpriteIndex() const {
+  const Sprite* shown = GetSprite();
+  if (shown == _defualtSprite) {
+    return 0;
+  }
+  const auto found = std::ranges::find(extraSprties, shown, &Ref<Sprite>::Get);
+  return found == extraSprties.end() ? -1 : static_cast<int>(found - extraSprties.begin()) + 1;
+}
+
 std::string ImageSwitcher::GetSpriteName() const {
   const Ref<Sprite> sprite = GetSprite();
   return sprite ? sprite->GetName() : "";
 }
 
 void ImageSwitcher::SetSpriteName(std::string_view name) {
-  const auto hasName = [name](const Ref<Sprite>& sprite) { return sprite && sprite->GetName() == name; };
+  const auto hasName = [name](const Ref<Sprite>& sprite) {
+    return sprite && sprite->GetName() == name;
+  };
   if (hasName(_defualtSprite)) {
     SetSprite(_defualtSprite);
   } else {

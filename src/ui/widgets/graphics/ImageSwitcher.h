@@ -14,6 +14,7 @@ public:
 
   // 0 is the default sprite and the others count from 1. Any other index changes nothing.
   void SetSpriteIndex(int index);
+  int GetSpriteIndex() const;  // -1 when the image shows none of them
 
   // An unknown name leaves the image without a sprite.
   std::string GetSpriteName() const;

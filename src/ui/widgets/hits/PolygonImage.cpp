@@ -14,7 +14,8 @@ constexpr size_t QUAD_INDICES = 6;
 
 bool IsOnSameSide(Vector3 point, Vector3 edgeStart, Vector3 edgeEnd, Vector3 opposite) {
   const Vector3 edge = edgeEnd - edgeStart;
-  return Dot(Normalized(Cross(edge, opposite - edgeStart)), Normalized(Cross(edge, point - edgeStart))) == 1;
+  return Dot(Normalized(Cross(edge, opposite - edgeStart)),
+             Normalized(Cross(edge, point - edgeStart))) == 1;
 }
 
 bool Covers(const PolygonImage& polygon, Vector2 point) {
@@ -45,9 +46,11 @@ void PolygonImage::ModifyMesh(VertexStream& vh) {
   const Rect box = GetRectTransform().GetRect();
   const Rect uv = sprite->GetOuterUv();
   vh.Clear();
-  for (const Vector2 pixel : polygon.vertices) {
-    const Vector2 share(InverseLerp(0, sprite->GetRect().width, pixel.x), InverseLerp(0, sprite->GetRect().height, pixel.y));
-    vertices.push_back(MakeUIVertex(box.Min() + share * box.Size(), ToColor32(image->GetColor()), uv.Min() + share * uv.Size()));
+  for (const Vector2& pixel : polygon.vertices) {
+    const Vector2 share(InverseLerp(0, sprite->GetRect().width, pixel.x),
+                        InverseLerp(0, sprite->GetRect().height, pixel.y));
+    vertices.push_back(MakeUIVertex(box.Min() + share * box.Size(), ToColor32(image->GetColor()),
+                                    uv.Min() + share * uv.Size()));
     vh.AddVertex(vertices.back());
   }
   triangles = polygon.triangles;
@@ -59,7 +62,8 @@ void PolygonImage::ModifyMesh(VertexStream& vh) {
 bool PolygonButton::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) {
   try {
     Vector2 point;
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(), screenPoint, eventCamera, point);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(), screenPoint,
+                                                             eventCamera, point);
     return Covers(*GetComponent<PolygonImage>(), point);
   } catch (const Exception& error) {
     Console::LogError(fmt::format("Using click PolygonImage Error {}", error.what()));
@@ -68,7 +72,8 @@ bool PolygonButton::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCam
 }
 
 bool PolygonButton::InTriangle(Vector3 target, Vector3 center, Vector3 left, Vector3 right) {
-  return IsOnSameSide(target, center, left, right) && IsOnSameSide(target, left, right, center) && IsOnSameSide(target, right, center, left);
+  return IsOnSameSide(target, center, left, right) && IsOnSameSide(target, left, right, center) &&
+         IsOnSameSide(target, right, center, left);
 }
 
 }  // namespace gannet

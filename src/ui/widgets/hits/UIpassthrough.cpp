@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/canvas/RectTransformUtility.h"
 #include "ui/core/panels/XUI.h"
 
@@ -18,7 +19,8 @@ std::vector<UIpassthrough::DataClass> UIpassthrough::ListAreas() const {
   std::vector<DataClass> areas;
   for (const bool receives : {true, false}) {
     for (const Ref<RectTransform>& area : receives ? onEventAreas : onIngnoreEventAreas) {
-      if (std::ranges::any_of(areas, [&](const DataClass& known) { return known.go.Get() == area.Get(); })) {
+      if (std::ranges::any_of(
+              areas, [&](const DataClass& known) { return known.go.Get() == area.Get(); })) {
         throw ArgumentException("The pass-through area {} is listed twice", area->GetName());
       }
       areas.push_back({area, receives, {}, 0});
@@ -53,7 +55,8 @@ void UIpassthrough::OnInitEventMap() {
 }
 
 void UIpassthrough::Update() {
-  if (Input::TouchCount() == 0 || Input::GetTouch(0).phase != TouchPhase::Began || !graphicRaycaster->IsEnabled()) {
+  if (Input::TouchCount() == 0 || Input::GetTouch(0).phase != TouchPhase::Began ||
+      !graphicRaycaster->IsEnabled()) {
     return;
   }
   const Vector2 point = Input::GetTouch(0).position;
@@ -70,9 +73,12 @@ void UIpassthrough::Update() {
 }
 
 bool UIpassthrough::Covers(RectTransform& area, Vector2 screenPoint) const {
-  const Bounds bounds = RectTransformUtility::CalculateRelativeRectTransformBounds(canvas->GetTransform(), area);
+  const Bounds bounds =
+      RectTransformUtility::CalculateRelativeRectTransformBounds(canvas->GetTransform(), area);
   Vector2 point;
-  return RectTransformUtility::ScreenPointToLocalPointInRectangle(*root, screenPoint, canvas->GetEventCamera(), point) && bounds.Contains(Vector3(point, bounds.center.z));
+  return RectTransformUtility::ScreenPointToLocalPointInRectangle(
+             *root, screenPoint, canvas->GetEventCamera(), point) &&
+         bounds.Contains(Vector3(point, bounds.center.z));
 }
 
 }  // namespace gannet
