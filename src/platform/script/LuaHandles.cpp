@@ -63,7 +63,7 @@ LuaFunction::Invocation::Invocation(const LuaFunction& function) {
 
 LuaFunction::Invocation::~Invocation() {
   if (mState != nullptr) {
-    lua_settop(mState->main, mHandler - 1);
+    mState->EndCall(mHandler);
   }
 }
 

@@ -63,6 +63,7 @@ LuaState::LuaState() : mLink(std::make_shared<LuaLink>()) {
   mLink->owner = this;
   *static_cast<LuaLink**>(lua_getextraspace(mLink->main)) = mLink.get();
   lua_atpanic(mLink->main, Panic);
+  mLink->PrepareStack();
   mLink->Protect([](lua_State* state) {
     LuaStack::Prepare(state);
     OpenStandardLibrary(state);

@@ -65,6 +65,7 @@ public:
   // Only recorded: 64-bit integers are always Lua's own.
   bool useNativeInt64 = true;
 
+  // Code that uses it must leave the stack as it was, and must not run bound functions through it.
   lua_State* Native() const;
 
 private:

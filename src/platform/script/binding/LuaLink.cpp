@@ -38,7 +38,14 @@ int RunPending(lua_State* state) {
 
 }  // namespace
 
-int LuaLink::BeginCall() {
+void LuaLink::PrepareStack() {
+  if (!lua_checkstack(main, CALL_SLOTS)) {
+    throw std::bad_alloc();
+  }
+  lua_pushcfunction(main, AddTraceback);
+}
+
+int LuaLink::BeginNestedCall() {
   CheckStackDepth();
   if (!lua_checkstack(main, CALL_SLOTS)) {
     throw StackOverflowException("the Lua stack is full");
@@ -58,7 +65,7 @@ void LuaLink::RunProtected(void (*run)(lua_State*, const void*), const void* act
     return;
   }
   const int handler = BeginCall();
-  const ScopeExit restore([&] { lua_settop(main, handler - 1); });
+  const ScopeExit restore([&] { EndCall(handler); });
   const ScopedValue pending(tPending, {run, action});
   lua_pushcfunction(main, Guarded<RunPending>);
   if (lua_pcall(main, 0, 0, handler) != LUA_OK) {

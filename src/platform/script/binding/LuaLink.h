@@ -23,8 +23,16 @@ struct LuaLink : std::enable_shared_from_this<LuaLink> {
                  &action);
   }
 
-  // Makes room for a call, pushes the handler that adds the traceback, and gives its index.
-  int BeginCall();
+  // Once, on the new state. Outermost calls then find their handler and their room ready.
+  void PrepareStack();
+
+  // Makes room for a call, and gives the index of the handler that adds the traceback.
+  int BeginCall() {
+    const int handler = mDepth == 0 ? 1 : BeginNestedCall();
+    ++mDepth;
+    return handler;
+  }
+  void EndCall(int handler) { lua_settop(main, --mDepth == 0 ? handler : handler - 1); }
 
   // For the error on top of the stack after a failed call.
   [[noreturn]] void ThrowError() const;
@@ -35,6 +43,9 @@ struct LuaLink : std::enable_shared_from_this<LuaLink> {
 
 private:
   void RunProtected(void (*run)(lua_State*, const void*), const void* action);
+  int BeginNestedCall();
+
+  int mDepth = 0;  // of the calls from native code that are under way
 };
 
 // Splits an error text into its message and its traceback.
