@@ -1,0 +1,79 @@
+#include "ui/text/localisation/MultilingualImage.h"
+
+#include "ui/core/nodes/PictureNodes.h"
+#include "ui/text/localisation/MultilingualMgr.h"
+
+namespace gannet {
+namespace {
+
+// A picture that is still on its way would replace the shown one when it arrives.
+template <class Node>
+bool ShowsAlready(const Component& graphic, const Object* shown, std::string_view name) {
+  const Ref<Node> node = graphic.GetComponent<Node>();
+  return HasName(shown, name) && (!node || node->resName.empty() || node->resName == name);
+}
+
+}  // namespace
+
+void MultilingualPicture::SetMultilingualImageName(std::string_view name) {
+  imageName = name;
+  if (!imageName.empty()) {
+    ShowPicture();
+    FollowLanguage();
+  }
+}
+
+void MultilingualPicture::ChangeLanguage(int /*languageType*/) {
+  if (!GetGameObject().IsActiveInHierarchy()) {
+    needRefresh = true;
+  } else if (!imageName.empty()) {
+    ShowPicture();
+  }
+}
+
+void MultilingualPicture::Awake() {
+  ChangeLanguage(MultilingualMgr::Instance().GetLanguageType());
+}
+
+void MultilingualPicture::OnEnable() {
+  FollowLanguage();
+  if (needRefresh) {
+    ChangeLanguage(MultilingualMgr::Instance().GetLanguageType());
+  }
+}
+
+void MultilingualPicture::FollowLanguage() {
+  if (!imageName.empty()) {
+    mSubscription.Begin(MultilingualMgr::Instance().changeLanguage,
+                        MethodCallback(this, &MultilingualPicture::ChangeLanguage));
+  }
+}
+
+void MultilingualImage::SetName() {
+  const Ref<Image> image = GetComponent<Image>();
+  if (const Ref<Sprite> sprite = image ? image->GetSprite() : nullptr) {
+    imageName = sprite->GetName().substr(0, sprite->GetName().rfind('_'));
+  }
+}
+
+void MultilingualImage::ShowPicture() {
+  const Ref<Image> image = GetComponent<Image>();
+  const std::string name = MultilingualMgr::Instance().SpriteName(imageName);
+  if (image && !ShowsAlready<ImageNode>(*image, image->GetSprite(), name)) {
+    ImageNode::Load<ImageNode>(image, name, [](Image* loaded) {
+      if (loaded) {
+        loaded->SetNativeSize();
+      }
+    });
+  }
+}
+
+void MultilingualRawImage::ShowPicture() {
+  const Ref<RawImage> rawImage = GetComponent<RawImage>();
+  const std::string name = MultilingualMgr::Instance().AssetName(imageName);
+  if (rawImage && !ShowsAlready<RawImageNode>(*rawImage, rawImage->GetTexture(), name)) {
+    RawImageNode::Load<RawImageNode>(rawImage, name);
+  }
+}
+
+}  // namespace gannet

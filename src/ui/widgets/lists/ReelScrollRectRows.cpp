@@ -1,0 +1,182 @@
+// The part of ReelScrollRect that moves cells between the pool and the content.
+#include "platform/base/Console.h"
+#include "platform/base/Scope.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
+#include "ui/widgets/lists/ReelScrollRect.h"
+
+namespace gannet {
+namespace {
+
+constexpr float THRESHOLD_GROWTH = 1.1f;
+constexpr float RESTING_SQUARED_SPEED = 0.001f;
+constexpr float VERTICAL_MARGIN = 1;
+
+}  // namespace
+
+bool ReelScrollRect::UpdateItems(const Bounds& view, const Bounds& contentBox) {
+  if (mIsMovingCells) {
+    return false;
+  }
+  const ScopedValue moving(mIsMovingCells, true);
+  const unsigned run = mRun;
+  const float low = view.Min()[mAxis] - contentBox.Min()[mAxis];
+  const float high = contentBox.Max()[mAxis] - view.Max()[mAxis];
+  const bool endChanged = UpdateSide(Side::End, mAxis == 1 ? low : high);
+  if (run != mRun) {
+    return true;
+  }
+  return UpdateSide(Side::Start, mAxis == 1 ? high : low) || endChanged || run != mRun;
+}
+
+void ReelScrollRect::RaiseCellEvent(ReelScrollCell& cell, int p) {
+  LogExceptions([&] { onScrollCellIndexChange(*this, &cell, p); });
+}
+
+bool ReelScrollRect::IsMoving() const {
+  return IsDragging() || SqrMagnitude(motion.velocity) > RESTING_SQUARED_SPEED;
+}
+
+bool ReelScrollRect::ShowRunFrom(int start, bool mayBeEndless) {
+  const ScopedValue moving(mIsMovingCells, true);
+  const unsigned run = ++mRun;
+  itemTypeStart = itemTypeEnd = start;
+  if (!RenumberCells(mayBeEndless)) {
+    return false;
+  }
+  for (int rows = ContentMaxCount() - ShownCount(); rows > 0 && run == mRun; --rows) {
+    const int shown = ShownCount();
+    AddRowAtEnd();
+    if (ShownCount() <= shown) {
+      break;
+    }
+  }
+  LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+  return run == mRun && content;
+}
+
+bool ReelScrollRect::RenumberCells(bool mayBeEndless) {
+  const unsigned run = mRun;
+  if (const Ref<Transform> hidden = std::exchange(mCellInTransit, nullptr);
+      hidden && hidden->GetParent() == content.Get()) {
+    hidden->GetGameObject().SetActive(true);
+  }
+  int place = 0;
+  for (int left = ShownCount(); left > 0 && place < ShownCount() && run == mRun; --left) {
+    Transform& cell = content->GetChild(place);
+    if ((mayBeEndless && IsEndless()) || itemTypeEnd < totalCount) {
+      ++place;
+      Assign(cell, std::exchange(itemTypeEnd, WrapAdd(itemTypeEnd, 1)));
+    } else {
+      ReturnCell(cell);
+    }
+  }
+  return run == mRun;
+}
+
+// A new cell is filled before it is shown, and measured after.
+bool ReelScrollRect::MoveCell(Side side, bool adding, float& size) {
+  const Transform* from = adding ? poolNode.Get() : content.Get();
+  if (!content || !poolNode || from->GetChildCount() == 0) {
+    return false;
+  }
+  const unsigned run = mRun;
+  const bool takesLast = !adding && side == Side::End;
+  const Ref<RectTransform> cell =
+      RectTransform::Of(&from->GetChild(takesLast ? from->GetChildCount() - 1 : 0));
+  if (!cell) {
+    return false;
+  }
+  int& edge = side == Side::Start ? itemTypeStart : itemTypeEnd;
+  edge = WrapAdd(edge, adding == (side == Side::End) ? 1 : -1);
+  if (!adding) {
+    size = std::max(size, GetSize(*cell));
+    ReturnCell(*cell);
+    return run == mRun;
+  }
+  cell->SetParent(content, false);
+  if (side == Side::Start) {
+    cell->SetAsFirstSibling();
+  }
+  mCellInTransit = cell;
+  Assign(*cell, side == Side::Start ? edge : WrapSubtract(edge, 1));
+  if (run == mRun && cell) {
+    mCellInTransit = nullptr;
+    cell->GetGameObject().SetActive(true);
+  }
+  if (cell) {
+    size = std::max(size, GetSize(*cell));
+  }
+  return run == mRun;
+}
+
+void ReelScrollRect::Assign(Transform& cell, int dataIndex) {
+  if (const Ref<ReelScrollCell> record = cell.GetComponent<ReelScrollCell>()) {
+    record->dataIndex = dataIndex;
+    RaiseCellEvent(*record, 0);
+  }
+}
+
+// It keeps its local placement: keeping the world's would let a scaled pool node, or a window that
+// opens from a scale of zero, change the cell's scale for good.
+void ReelScrollRect::ReturnCell(Transform& cell) {
+  const unsigned run = mRun;
+  mCellInTransit = &cell;
+  cell.GetGameObject().SetActive(false);
+  if (run == mRun && mCellInTransit && poolNode) {
+    std::exchange(mCellInTransit, nullptr)->SetParent(poolNode, false);
+  }
+}
+
+float ReelScrollRect::AddRowAtStart() {
+  const int cells = GetCount();
+  return IsEndless() || itemTypeStart >= cells ? MoveRow(Side::Start, true, cells) : 0;
+}
+
+float ReelScrollRect::AddRowAtEnd() {
+  const int cells = GetCount();
+  return HasEntriesAfterRun() ? MoveRow(Side::End, true, cells - ShownCount() % cells) : 0;
+}
+
+// While the content moves with one end of the data shown, the rows at the other end stay, since a
+// spring is about to bring them back.
+float ReelScrollRect::RemoveRowAtStart() {
+  return IsMoving() && !HasEntriesAfterRun() ? 0 : MoveRow(Side::Start, false, GetCount());
+}
+
+float ReelScrollRect::RemoveRowAtEnd() {
+  const int cells = GetCount();
+  return IsMoving() && !IsEndless() && itemTypeStart < cells ? 0 : MoveRow(Side::End, false, cells);
+}
+
+// The content moves by the row's size when its anchored side has changed, so the others stay put.
+float ReelScrollRect::MoveRow(Side side, bool adding, int cells) {
+  if (adding && (!poolNode || poolNode->GetChildCount() < cells)) {
+    return 0;
+  }
+  const unsigned run = mRun;
+  float size = 0;
+  for (int moved = 0; moved < cells && MoveCell(side, adding, size); ++moved) {
+    // Rows count from the run's first cell, which a refill may have put at any data index.
+    if (side == Side::End && (adding ? !HasEntriesAfterRun() : ShownCount() % cells == 0)) {
+      break;
+    }
+  }
+  if (run == mRun && reverseDirection == (side == Side::End)) {
+    ShiftContent(GetVector(adding == (side == Side::Start) ? size : -size));
+  }
+  return size;
+}
+
+// `overhang` is how far the content reaches past the view on that side.
+bool ReelScrollRect::UpdateSide(Side side, float overhang) {
+  if (overhang < (mAxis == 1 ? VERTICAL_MARGIN : 0)) {
+    const float size = side == Side::Start ? AddRowAtStart() : AddRowAtEnd();
+    if (size > threshold) {
+      threshold = size * THRESHOLD_GROWTH;
+    }
+    return size > 0;
+  }
+  return overhang > threshold && (side == Side::Start ? RemoveRowAtStart() : RemoveRowAtEnd()) > 0;
+}
+
+}  // namespace gannet

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gannet {
+
+class TypeRegistry;
+
+void RegisterPointerWidgetTypes(TypeRegistry& types);
+
+}  // namespace gannet
