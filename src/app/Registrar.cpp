@@ -37,6 +37,9 @@
 #include "ui/widgets/banners/Types.h"
 #include "ui/widgets/graphics/Types.h"
 #include "ui/widgets/hits/Types.h"
+#include "ui/text/localisation/Types.h"
+#include "ui/widgets/lists/Types.h"
+#include "ui/widgets/pointer/Types.h"
 #include "ui/widgets/screen/Types.h"
 #include "world/animation/Types.h"
 #include "world/effects/Types.h"
@@ -97,6 +100,9 @@ void RegisterSystem(TypeRegistry& types) {
   RegisterHitAreaTypes(types);
   RegisterAnimatedWidgetTypes(types);
   RegisterUiCoreTypes(types);
+  RegisterListTypes(types);
+  RegisterPointerWidgetTypes(types);
+  RegisterLocalisationTypes(types);
   RegisterFacadeTypes(types);
   RegisterMapTypes(types);
   RegisterSkillTypes(types);

@@ -4,7 +4,6 @@
 
 namespace gannet {
 
-
 // The facade of a panel's buttons.
 class XUIButton {
 public:
@@ -17,7 +16,9 @@ public:
   static void SetOnClickFunc(int uiId, int itemId, const Action& call, bool playSound);
   // Both only look the button up.
   static void SetOnPressedFunc(int uiId, int itemId, const Action& call);
-  static void SetOnPressedFunc(int uiId, int itemId, float delay, float interval, const Action& call);
+  static void SetOnPressedFunc(int uiId, int itemId, float delay, float interval,
+                               const Action& call);
+  static void SetOnPressInterval(int uiId, int itemId, float interval);
   static void SetAlphaHitThreshold(int uiId, int itemId, float threshold);
   // The pressed colour for 0 and 1, else the normal one.
   static void SetTargetGraphicColor(int uiId, int itemId, int state);

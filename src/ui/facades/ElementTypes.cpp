@@ -31,7 +31,8 @@ void DescribeControlFacades(TypeRegistry& types) {
       .Static("SetOnPressedFunc", Pick<int, int, const Action&>(&XUIButton::SetOnPressedFunc))
       .Static("SetOnPressedFunc",
               Pick<int, int, float, float, const Action&>(&XUIButton::SetOnPressedFunc))
-      .Static("SetAlphaHitThreshold", &XUIButton::SetAlphaHitThreshold)
+      .Static("SetOnPressInterval", &XUIButton::SetOnPressInterval)
+.Static("SetAlphaHitThreshold", &XUIButton::SetAlphaHitThreshold)
       .Static("SetTargetGraphicColor", &XUIButton::SetTargetGraphicColor);
   types.Statics("Gannet.FastUI.XUIToggle")
       .Static("Get", &XUIToggle::Get)

@@ -85,7 +85,7 @@ void ScrollView::OnDrag(PointerEventData& event) {
   }
   UpdateBounds();
   const Vector2 position = mStartPosition + *cursor - mStartCursor;
-  const Vector2 offset = CalculateOffset(position - ContentPosition());
+  const Vector2 offset = DragOffset(position - ContentPosition());
   SetContentAnchoredPosition(motion.ResistDrag(position, offset, mViewBounds.size));
   OnDragged(offset);
 }
@@ -135,7 +135,7 @@ void ScrollView::LateUpdate() {
   UpdateBounds();
   UpdateScrollbarVisibility();
   const float deltaTime = Time::UnscaledDeltaTime();
-  const Vector2 offset = CalculateOffset({0, 0});
+  const Vector2 offset = RestOffset();
   Coast(offset, deltaTime);
   if (mDragging) {
     motion.TrackDrag(ContentPosition() - mPrevPosition, deltaTime);
@@ -220,7 +220,7 @@ void ScrollView::NotifyChange(Vector2 offset) {
     UpdateScrollbars(offset);
     const Vector2 position = GetNormalizedPosition();
     RememberPlacement();
-    onValueChanged.Invoke(position);
+    ReportChange(position);
   }
 }
 

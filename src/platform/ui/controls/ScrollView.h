@@ -73,12 +73,18 @@ protected:
   // measured again.
   virtual bool UpdateItems(const Bounds& /*view*/, const Bounds& /*content*/) { return false; }
 
-  // The motion of every late update, none while dragging: `offset` is how far the content lies past
-  // its edges.
+  // How far the content has to move to be at rest, and how far a drag by `delta` overshoots. In the
+  // plain view both are measured to its edges.
+  virtual Vector2 RestOffset() { return CalculateOffset({0, 0}); }
+  virtual Vector2 DragOffset(Vector2 delta) const { return CalculateOffset(delta); }
+
+  // The motion of every late update, none while dragging: `offset` is the rest offset.
   virtual void Coast(Vector2 offset, float deltaTime);
 
   // After each step of a drag, with the edge offset from before the rubber band.
   virtual void OnDragged(Vector2 /*offset*/) {}
+
+  virtual void ReportChange(Vector2 position) { onValueChanged.Invoke(position); }
 
   // The share of its track that a bar's handle takes, before it is held to 0 to 1.
   virtual float ScrollbarSize(int axis, float offset) const;
@@ -107,6 +113,9 @@ protected:
   // Moves the content along one axis and stops it there. A move of 0.01 or less is ignored.
   void JumpBy(int axis, float distance);
 
+  // Within the edges, when those are clamped.
+  void MoveContentTo(Vector2 position);
+
 private:
   struct Bar {
     Ref<Scrollbar> bar;
@@ -114,7 +123,6 @@ private:
     float spacing = 0;
   };
 
-  void MoveContentTo(Vector2 position);
   Bounds MeasureContent() const;
   void RememberPlacement();
   void NotifyChange(Vector2 offset);

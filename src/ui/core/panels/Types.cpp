@@ -20,7 +20,7 @@
 #include "ui/core/events/EventDecorate.h"
 #include "ui/core/panels/XUI.h"
 #include "ui/widgets/graphics/ImageSwitcher.h"
-#include "ui/widgets/lists/GroupCell.h"
+#include "ui/widgets/lists/ReelScrollRect.h"
 #include "ui/widgets/screen/FullscreenBackground.h"
 
 namespace gannet {
@@ -107,6 +107,7 @@ void DescribeElements(ClassBuilder<XUI>& ui) {
       .Field("textures", &XUI::textures, Lua | Stored)
       .Field("toggles", &XUI::toggles, Lua | Stored)
       .Field("scrollViews", &XUI::scrollViews, Lua | Stored)
+      .Field("loopScrollViews", &XUI::loopScrollViews, Lua | Stored)
       .Field("inputFields", &XUI::inputFields, Lua | Stored)
       .Field("sliders", &XUI::sliders, Lua | Stored)
       .Field("layoutLists", &XUI::layoutLists, Lua | Stored)

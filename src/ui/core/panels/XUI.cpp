@@ -10,6 +10,7 @@
 #include "platform/ui/graphics/Graphic.h"
 #include "resources/bundles/XAssetReleaser.h"
 #include "ui/core/effects/UIEffect.h"
+#include "ui/widgets/lists/ReelScrollRect.h"
 
 namespace gannet {
 
@@ -202,6 +203,13 @@ void XUI::SwapMaterialBelow(const Transform& root, bool replaced) const {
 
 void XUI::AttachScript(LuaTable table, bool callawake) {
   mHandlers = {};
+  for (const Ref<ReelScrollRect>& list : loopScrollViews) {
+    if (list) {
+      list->onScrollCellIndexChange = MethodCallback(this, &XUI::OnScrollCellIndexChange);
+      list->onCenterChildFocus = MethodCallback(this, &XUI::OnCenterChildFocus);
+      list->onEndDrag = MethodCallback(this, &XUI::OnEndDrag);
+    }
+  }
   table.Set(ID_FIELD, _id);
   EventDelegateBase::AttachScript(std::move(table), callawake);
 }

@@ -14,6 +14,7 @@
 #include "ui/core/panels/XUI.h"
 #include "ui/facades/XUITransform.h"
 #include "ui/widgets/graphics/ImageSwitcher.h"
+#include "ui/widgets/lists/ReelScrollRect.h"
 
 namespace gannet {
 
@@ -65,6 +66,7 @@ constexpr ElementKind KINDS[] = {
     Kind<RawImage, &XUI::textures>(Type_RawImage, "RawImage"),
     Kind<Toggle, &XUI::toggles>(Type_Toggle, "Toggle"),
     Kind<ScrollRect, &XUI::scrollViews>(Type_ScrollRect, "ScrollRect"),
+    Kind<ReelScrollRect, &XUI::loopScrollViews>(Type_ReelScrollRect, "ReelScrollRect"),
     Kind<InputField, &XUI::inputFields>(Type_InputField, "InputField"),
     Kind<Slider, &XUI::sliders>(Type_Slider, "Slider"),
     Kind<HorizontalOrVerticalLayoutGroup, &XUI::layoutLists>(Type_HorizontalOrVerticalLayoutGroup,

@@ -27,7 +27,8 @@ std::string WithoutLanguageTail(std::string_view name) {
 void LoadTextureInto(const Ref<Renderer>& renderer, int property, std::string_view baseName) {
   const Ref<Texture> texture =
       XAssetBundleManager::LoadAsset<Texture>(MultilingualMgr::Instance().AssetName(baseName));
-  if (const Ref<Material> material = texture && renderer ? renderer->GetSharedMaterial() : nullptr) {
+  if (const Ref<Material> material =
+          texture && renderer ? renderer->GetSharedMaterial() : nullptr) {
     material->SetTexture(property, texture);
   }
 }
@@ -36,7 +37,8 @@ void LoadTextureInto(const Ref<Renderer>& renderer, int property, std::string_vi
 
 void LanguageFollower::Start() {
   MultilingualMgr& manager = MultilingualMgr::Instance();
-  mSubscription.Begin(manager.changeLanguage, MethodCallback(this, &LanguageFollower::ChangeLanguage));
+  mSubscription.Begin(manager.changeLanguage,
+                      MethodCallback(this, &LanguageFollower::ChangeLanguage));
   ChangeLanguage(manager.GetLanguageType());
 }
 
@@ -53,20 +55,29 @@ void MultiSpriteRenderer::ChangeLanguage(int /*languageType*/) {
   if (!GetComponent<SpriteRenderer>()) {
     return;
   }
-  mSlot.LoadAsync(MultilingualMgr::Instance().SpriteName(textureName), TypeOf<Sprite>(),
-                  [self = Ref(this)](Ref<Object> asset, int abIndex) {
-                    if (ResSlot::Complete(self ? &self->mSlot : nullptr, abIndex, true)) {
-                      self->Show(asset);
-                    }
-                  });
+  CancelRequest();
+  const AsyncLoadAssetFinishCall show = [self = Ref(this)](Ref<Object> asset, int abIndex) {
+    self ? self->Show(asset, abIndex) : XAssetBundleManager::Unload(abIndex);
+  };
+  xar = XAssetBundleManager::LoadAssetAsync(MultilingualMgr::Instance().SpriteName(textureName),
+                                            show, &TypeOf<Sprite>());
 }
 
 void MultiSpriteRenderer::OnDestroy() {
   LanguageFollower::OnDestroy();
-  mSlot.Clear();
+  CancelRequest();
+  mShown.Clear();
 }
 
-void MultiSpriteRenderer::Show(Object* asset) {
+void MultiSpriteRenderer::CancelRequest() {
+  if (const std::shared_ptr<XAssetRequest> pending = std::exchange(xar, nullptr)) {
+    pending->Clear();
+  }
+}
+
+void MultiSpriteRenderer::Show(Object* asset, int abIndex) {
+  xar.reset();
+  mShown.Set(abIndex);
   if (const Ref<SpriteRenderer> r = GetComponent<SpriteRenderer>()) {
     r->sprite = dynamic_cast<Sprite*>(asset);
   }

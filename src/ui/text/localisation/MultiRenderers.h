@@ -43,9 +43,11 @@ protected:
   void OnDestroy() override;
 
 private:
-  void Show(Object* asset);
+  void CancelRequest();
+  void Show(Object* asset, int abIndex);
 
-  ResSlot mSlot;
+  std::shared_ptr<XAssetRequest> xar;
+  ResSlot mShown;
 };
 
 // Replaces the textures named BASE_Multi_SUFFIX in the shared materials of particle systems.

@@ -11,8 +11,8 @@ class GridLayoutGroup;
 
 // A scroll view over far more entries than it has cells. The content's children show one run of
 // data indices, from `itemTypeStart` up to `itemTypeEnd`; whole rows move between the content and
-// the pool node as they come into view and leave it. It never makes or destroys a cell, and a layout
-// group on the content places them.
+// the pool node as they come into view and leave it. It never makes or destroys a cell, and a
+// layout group on the content places them.
 //
 // A listener may refill, clear or destroy the list; the operation that called it then gives way. A
 // listener's error is logged, so that the run always matches the content.
@@ -80,10 +80,10 @@ public:
   int itemTypeEnd = 0;
 
   // p is 0 when the cell has a new data index, and 1 when it has come to the centre.
-  Callback<void(ReelScrollRect& list, ReelScrollCell* cell, int p)> onScrollCellIndexChange;
-  Callback<void(ReelScrollRect& list, int poolIndex, int dataIndex)> onCenterChildFocus;
+  Callback<void(Component& list, ReelScrollCell* cell, int p)> onScrollCellIndexChange;
+  Callback<void(Component& list, int poolIndex, int dataIndex)> onCenterChildFocus;
   // The content was pulled far past its edge while the last entry was shown.
-  Callback<void(ReelScrollRect& list)> onEndDrag;
+  Callback<void(Component& list)> onEndDrag;
 
 protected:
   explicit ReelScrollRect(int axis) : mAxis(axis) {}
@@ -124,7 +124,9 @@ private:
   };
 
   float GetDimension(Vector2 vector) const { return vector[mAxis]; }
-  Vector2 GetVector(float value) const { return mAxis == 1 ? Vector2(0, value) : Vector2(-value, 0); }
+  Vector2 GetVector(float value) const {
+    return mAxis == 1 ? Vector2(0, value) : Vector2(-value, 0);
+  }
   int ContentMaxCount();
   int CellsThatFit(const GridLayoutGroup& grid, int axis) const;
 

@@ -5,6 +5,7 @@
 #include "platform/host/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/types/Converter.h"
 
 namespace gannet {
 namespace {
@@ -60,7 +61,8 @@ void DragSpin::OnBeginDrag(PointerEventData& event) {
 
 void DragSpin::OnDrag(PointerEventData& event) {
   Transform& node = target ? *target : GetTransform();
-  node.SetLocalRotation(AngleAxis(DEGREES_PER_PIXEL * speed * event.delta.x, UP) * node.GetLocalRotation());
+  node.SetLocalRotation(AngleAxis(DEGREES_PER_PIXEL * speed * event.delta.x, UP) *
+                        node.GetLocalRotation());
 }
 
 void DragSpin::OnEndDrag(PointerEventData& event) {
