@@ -107,7 +107,8 @@ void LoopMoveBar::RefreshMarks() {
 
 void LoopMoveBar::RefreshCurrentItem() {
   const Transform* middle = &content->GetChild(PagesFor(dataCount) / 2);
-  const auto known = std::ranges::find_if(ui_data_Dic, [middle](const auto& entry) { return entry.first.Get() == middle; });
+  const auto known = std::ranges::find_if(
+      ui_data_Dic, [middle](const auto& entry) { return entry.first.Get() == middle; });
   if (known != ui_data_Dic.end()) {
     currentIndex = known->second;
     if (isHaveMark) {
@@ -128,16 +129,20 @@ void LoopMoveBar::RefreshData_only(RefreshCall call) {
 }
 
 PagedBar::Slide LoopMoveBar::SlideBy(float distance) const {
-  return isHorizontal ? Slide{{contentResetPos.x + distance, 0}, HORIZONTAL_STEP_SECONDS} : Slide{{0, distance}, VERTICAL_STEP_SECONDS};
+  return isHorizontal ? Slide{{contentResetPos.x + distance, 0}, HORIZONTAL_STEP_SECONDS}
+                      : Slide{{0, distance}, VERTICAL_STEP_SECONDS};
 }
 
 void LoopMoveBar::FinishStep(bool forward) {
+  content->SetAnchoredPosition(contentResetPos);
+  if (dataCount == 0) {
+    return;
+  }
   if (forward) {
     content->GetChild(0).SetAsLastSibling();
   } else {
     content->GetChild(content->GetChildCount() - 1).SetAsFirstSibling();
   }
-  content->SetAnchoredPosition(contentResetPos);
   RefreshCurrentItem();
   Canvas::ForceUpdateCanvases();
 }

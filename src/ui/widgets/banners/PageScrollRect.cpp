@@ -101,7 +101,8 @@ void PageScrollRect::GoTo(int page, float duration, bool wraps) {
   }
   // The callback may have begun a page change of its own.
   StopTween();
-  const Vector2 pitch = m_scroll->motion.horizontal ? Vector2(-(m_width + m_interval), 0) : Vector2(0, m_height + m_interval);
+  const Vector2 pitch = m_scroll->motion.horizontal ? Vector2(-(m_width + m_interval), 0)
+                                                    : Vector2(0, m_height + m_interval);
   const Vector2 target = pitch * static_cast<float>(page);
   if (duration > 0) {
     m_tween = UiTweens::AnchoredMove(*m_content, target, duration);
@@ -117,6 +118,10 @@ void PageScrollRect::GoTo(int page, float duration, bool wraps) {
 }
 
 void PageScrollRect::Arrive(int page) {
+  // Past an edge the view's spring has gathered speed, which would carry the page on.
+  if (m_scroll) {
+    m_scroll->StopMovement();
+  }
   m_tween = nullptr;
   m_page = page;
   m_muteAuto = false;
@@ -130,7 +135,9 @@ void PageScrollRect::StopTween() {
 }
 
 int PageScrollRect::ActivePageCount() const {
-  return m_scroll && m_content ? static_cast<int>(std::ranges::count_if(m_content->Children(), IsActivePage)) : 0;
+  return m_scroll && m_content
+             ? static_cast<int>(std::ranges::count_if(m_content->Children(), IsActivePage))
+             : 0;
 }
 
 int PageScrollRect::NearestPage() const {

@@ -91,11 +91,12 @@ void PagedBar::ScrollToNext(float direction) {
   }
   const bool forward = !(direction > 0);
   const Slide slide = SlideBy(forward ? -gap : gap);
-  UiTweens::AnchoredMove(*content, slide.target, slide.seconds)->OnComplete([self = Ref<PagedBar>(this), forward] {
-    if (self && self->dataCount > 0) {
-      self->FinishStep(forward);
-    }
-  });
+  UiTweens::AnchoredMove(*content, slide.target, slide.seconds)
+      ->OnComplete([self = Ref<PagedBar>(this), forward] {
+        if (self) {
+          self->FinishStep(forward);
+        }
+      });
 }
 
 }  // namespace gannet
