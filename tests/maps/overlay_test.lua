@@ -51,3 +51,10 @@ check.case("the fog clears over a known area, where its outline shows", function
   check.pixel(360 + 100, 635, "#ff0000")
   check.pixel(360 - 69, 640, "#0000ff")
 end)
+
+check.case("a line takes its sprite by resource name", function()
+  local line = overlay:CreateAreaLine(1, Engine.Color.white, 0, 10, 1)
+  line:SetImage("hexagon")
+  Host.Until(function() return line.sprite end, 30)
+  check.equal(line.sprite.name, "hexagon")
+end)

@@ -14,7 +14,8 @@ using World = const Hex::HexWorld&;
 
 template <class T>
 ClassBuilder<T> DescribeShape(TypeRegistry& types, const char* name) {
-  return types.Struct<T>(name).template New<>()
+  return types.Struct<T>(name)
+      .template New<>()
       .Field("position", &T::position, Lua | Stored)
       .Field("uv", &T::uv, Lua | Stored)
       .Field("triangles", &T::triangles, Lua | Stored);
@@ -22,22 +23,26 @@ ClassBuilder<T> DescribeShape(TypeRegistry& types, const char* name) {
 
 void DescribeRecords(TypeRegistry& types) {
   types.Class<Hex::HexWorld, Bindable>("Hex.HexWorld").Hidden();
-  types.Struct<Overlay::AreaData>("UIHexManager.AreaData").New<>()
+  types.Struct<Overlay::AreaData>("UIHexManager.AreaData")
+      .New<>()
       .Field("id", &Overlay::AreaData::id, Lua | Stored)
       .Field("line", &Overlay::AreaData::line, Lua | Stored)
       .Field("state", &Overlay::AreaData::state, Lua | Stored)
       .Field("hexList", &Overlay::AreaData::hexList, Lua | Stored);
-  types.Struct<Overlay::LineData>("UIHexManager.LineData").New<>()
+  types.Struct<Overlay::LineData>("UIHexManager.LineData")
+      .New<>()
       .Field("id", &Overlay::LineData::id, Lua | Stored)
       .Field("linePoints", &Overlay::LineData::linePoints, Lua | Stored);
-  types.Struct<Overlay::LinePointData>("UIHexManager.LinePointData").New<>()
+  types.Struct<Overlay::LinePointData>("UIHexManager.LinePointData")
+      .New<>()
       .Field("position", &Overlay::LinePointData::position, Lua)
       .Field("normal", &Overlay::LinePointData::normal, Lua);
   DescribeShape<Overlay::LineVertexData>(types, "UIHexManager.LineVertexData");
   DescribeShape<Overlay::HexVertexData>(types, "UIHexManager.HexVertexData")
       .Field("q", &Overlay::HexVertexData::q, Lua | Stored)
       .Field("r", &Overlay::HexVertexData::r, Lua | Stored);
-  types.Class<Overlay::HexData, Bindable>("UIHexManager.HexData").New<>()
+  types.Class<Overlay::HexData, Bindable>("UIHexManager.HexData")
+      .New<>()
       .Field("areas", &Overlay::HexData::areas, Lua);
 }
 
@@ -75,7 +80,8 @@ void DescribeOverlay(TypeRegistry& types) {
       .Static("CreateLine", &Overlay::CreateLine)
       .Method("CombineAreaLine", &Overlay::CombineAreaLine)
       .Method("CreateAreaLine", Pick<int, Color, float, float, float>(&Overlay::CreateAreaLine))
-      .Method("CreateAreaLine", Pick<const std::vector<int>&, Color, float, float, float>(&Overlay::CreateAreaLine))
+      .Method("CreateAreaLine",
+              Pick<const std::vector<int>&, Color, float, float, float>(&Overlay::CreateAreaLine))
       .Method("MakeMaskTexture", &Overlay::MakeMaskTexture)
       .Method("UpdateMask", &Overlay::UpdateMask)
       .Method("UpdateMaskMaterial", &Overlay::UpdateMaskMaterial)
@@ -90,12 +96,16 @@ void DescribeGraphics(TypeRegistry& types) {
       .Method("AddLine", Pick<const Overlay::LineVertexData&>(&UILineBase::AddLine))
       .Method("AddLine", Pick<Points, float, float>(&UILineBase::AddLine))
       .Method("ClearLine", &UILineBase::ClearLine)
-      .Method("UpdateLine", &UILineBase::UpdateLine);
-  types.Class<UIHexBase, MaskableGraphic>("UIHexBase").Hidden()
+      .Method("UpdateLine", &UILineBase::UpdateLine)
+      .Method("SetImage", &UILineBase::SetImage);
+  types.Class<UIHexBase, MaskableGraphic>("UIHexBase")
+      .Hidden()
       .Field("mesh_vertexs", &UIHexBase::mesh_vertexs, Stored);
-  types.Class<UIHexBorderline, UIHexBase>("UIHexBorderline").Hidden()
+  types.Class<UIHexBorderline, UIHexBase>("UIHexBorderline")
+      .Hidden()
       .Field("borderlinePoints", &UIHexBorderline::borderlinePoints, Stored);
-  types.Class<IslandPosShow, Behaviour>("IslandPosShow").Hidden()
+  types.Class<IslandPosShow, Behaviour>("IslandPosShow")
+      .Hidden()
       .Field("fontSize", &IslandPosShow::fontSize, Stored)
       .Field("posTransform", &IslandPosShow::posTransform, Stored)
       .Field("groundTransform", &IslandPosShow::groundTransform, Stored);

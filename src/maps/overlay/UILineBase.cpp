@@ -1,5 +1,7 @@
 #include "maps/overlay/UILineBase.h"
 
+#include "ui/core/nodes/PictureNodes.h"
+
 namespace gannet {
 
 bool UILineBase::AddLine(const UIHexManager::LineVertexData& data) {
@@ -26,6 +28,10 @@ bool UILineBase::AddLine(const std::vector<UIHexManager::LinePointData>& points,
 void UILineBase::UpdateLine() {
   SetVerticesDirty();
   SetMaterialDirty();
+}
+
+void UILineBase::SetImage(std::string_view name) {
+  ImageNode::Load<ImageNode>(this, name);
 }
 
 void UILineBase::OnPopulateMesh(VertexStream& mesh) {
