@@ -33,11 +33,14 @@
 #include "skills/Types.h"
 #include "ui/core/Types.h"
 #include "ui/facades/Types.h"
+#include "ui/text/effects/Types.h"
+#include "ui/text/links/Types.h"
+#include "ui/text/localisation/Types.h"
+#include "ui/text/markup/Types.h"
 #include "ui/widgets/animation/Types.h"
 #include "ui/widgets/banners/Types.h"
 #include "ui/widgets/graphics/Types.h"
 #include "ui/widgets/hits/Types.h"
-#include "ui/text/localisation/Types.h"
 #include "ui/widgets/lists/Types.h"
 #include "ui/widgets/pointer/Types.h"
 #include "ui/widgets/screen/Types.h"
@@ -103,6 +106,9 @@ void RegisterSystem(TypeRegistry& types) {
   RegisterListTypes(types);
   RegisterPointerWidgetTypes(types);
   RegisterLocalisationTypes(types);
+  RegisterTextEffectTypes(types);
+  RegisterLinkTextTypes(types);
+  RegisterMarkupTextTypes(types);
   RegisterFacadeTypes(types);
   RegisterMapTypes(types);
   RegisterSkillTypes(types);

@@ -6,6 +6,8 @@
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/Text.h"
+#include "ui/facades/XUIText.h"
+#include "ui/text/links/LinkImageText.h"
 #include "ui/widgets/pointer/OnButtonEvent.h"
 
 namespace gannet {
@@ -170,6 +172,13 @@ void XUIInputField::SetEnable(int uiId, int itemId, bool b) {
 
 void XUIInputField::SetCharacterLimit(int uiId, int itemId, int v) {
   IfFound(Get(uiId, itemId), &InputField::SetCharacterLimit, v);
+}
+
+void XUIInputField::SetLinkImageText(int uiId, int itemId, std::string_view text) {
+  InputField* field = Get(uiId, itemId);
+  if (LinkImageText* label = IfFound(field, &InputField::GetTextComponent).As<LinkImageText>()) {
+    field->SetText(XUIText::ParseLinkImageText(label, text, true));
+  }
 }
 
 void XUIInputField::SetPlaceholder(int uiId, int itemId, std::string_view str) {

@@ -62,6 +62,8 @@ public:
   static void SetEnable(int uiId, int itemId, bool b);
   static void SetCharacterLimit(int uiId, int itemId, int v);
   static void SetPlaceholder(int uiId, int itemId, std::string_view str);
+  // Only for a field that shows its text in a LinkImageText.
+  static void SetLinkImageText(int uiId, int itemId, std::string_view text);
 };
 
 }  // namespace gannet

@@ -42,14 +42,18 @@ void DescribeTransformTree(TypeRegistry& types) {
       .Static("GetLayer", &XUITransform::GetLayer)
       .Static("RefreshContentSizeFitter", &XUITransform::RefreshContentSizeFitter)
       .Static("SetActiveContentSizeFitter", &XUITransform::SetActiveContentSizeFitter)
-      .Static("SetContentSizeFitterFit", Pick<int, int, bool, int>(&XUITransform::SetContentSizeFitterFit))
-      .Static("SetContentSizeFitterFit", Pick<Component*, bool, int>(&XUITransform::SetContentSizeFitterFit))
+      .Static("SetContentSizeFitterFit",
+              Pick<int, int, bool, int>(&XUITransform::SetContentSizeFitterFit))
+      .Static("SetContentSizeFitterFit",
+              Pick<Component*, bool, int>(&XUITransform::SetContentSizeFitterFit))
       .Static("SetLayoutElement", &XUITransform::SetLayoutElement)
       .Static("ForceRebuildLayoutImmediate", &XUITransform::ForceRebuildLayoutImmediate)
       .Static("SetLayoutChildAlignment", &XUITransform::SetLayoutChildAlignment)
       .Static("RefreshRectMask2D", &XUITransform::RefreshRectMask2D)
-      .Static("SetZTestInChildren", Pick<int, int, std::string_view, bool>(&XUITransform::SetZTestInChildren))
-      .Static("SetZTestInChildren", Pick<Transform*, std::string_view, bool>(&XUITransform::SetZTestInChildren))
+      .Static("SetZTestInChildren",
+              Pick<int, int, std::string_view, bool>(&XUITransform::SetZTestInChildren))
+      .Static("SetZTestInChildren",
+              Pick<Transform*, std::string_view, bool>(&XUITransform::SetZTestInChildren))
       .Static("CameraRender", &XUITransform::CameraRender)
       .Static("UpdateUIEffect", &XUITransform::UpdateUIEffect)
       .Static("UpdateParentUIEffect", &XUITransform::UpdateParentUIEffect)
@@ -65,15 +69,18 @@ void DescribeTransformGeometry(TypeRegistry& types) {
       .Static("SetLocalPosition", &XUITransform::SetLocalPosition)
       .Static("GetLocalPosition", &XUITransform::GetLocalPosition)
       .Static("SetLocalPosZ", &XUITransform::SetLocalPosZ)
-      .Static("SetAnchoredPosition", Pick<int, int, float, float>(&XUITransform::SetAnchoredPosition))
+      .Static("SetAnchoredPosition",
+              Pick<int, int, float, float>(&XUITransform::SetAnchoredPosition))
       .Static("SetAnchoredPosition", Pick<int, int, Vector2>(&XUITransform::SetAnchoredPosition))
-      .Static("SetAnchoredPosition", Pick<RectTransform*, float, float>(&XUITransform::SetAnchoredPosition))
+      .Static("SetAnchoredPosition",
+              Pick<RectTransform*, float, float>(&XUITransform::SetAnchoredPosition))
       .Static("GetAnchoredPosition", &XUITransform::GetAnchoredPosition)
       .Static("SynchronizePosFrom", &XUITransform::SynchronizePosFrom)
       .Static("SetRotation", Pick<int, int, float, float, float>(&XUITransform::SetRotation))
       .Static("SetRotation", Pick<int, int, Quaternion>(&XUITransform::SetRotation))
       .Static("GetRotation", &XUITransform::GetRotation)
-      .Static("SetLocalRotation", Pick<int, int, float, float, float>(&XUITransform::SetLocalRotation))
+      .Static("SetLocalRotation",
+              Pick<int, int, float, float, float>(&XUITransform::SetLocalRotation))
       .Static("SetLocalRotation", Pick<int, int, Quaternion>(&XUITransform::SetLocalRotation))
       .Static("GetLocalRotation", &XUITransform::GetLocalRotation)
       .Static("SetRotateAround", &XUITransform::SetRotateAround)
@@ -86,8 +93,10 @@ void DescribeTransformGeometry(TypeRegistry& types) {
       .Static("SetPivot", &XUITransform::SetPivot)
       .Static("GetPivot", &XUITransform::GetPivot)
       .Static("GetRelativePosition", &XUITransform::GetRelativePosition)
-      .Static("GetUIPositionInDestRect", Pick<int, int, Component&>(&XUITransform::GetUIPositionInDestRect))
-      .Static("GetUIPositionInDestRect", Pick<RectTransform*, Component&>(&XUITransform::GetUIPositionInDestRect))
+      .Static("GetUIPositionInDestRect",
+              Pick<int, int, Component&>(&XUITransform::GetUIPositionInDestRect))
+      .Static("GetUIPositionInDestRect",
+              Pick<RectTransform*, Component&>(&XUITransform::GetUIPositionInDestRect))
       .Static("GetUPositionInScreen", Pick<Component&>(&XUITransform::GetUPositionInScreen))
       .Static("GetUPositionInScreen", Pick<Vector3>(&XUITransform::GetUPositionInScreen))
       .Static("GetPointScreenPos", &XUITransform::GetPointScreenPos)
@@ -105,6 +114,7 @@ void RegisterFacadeTypes(TypeRegistry& types) {
   DescribeTransformTree(types);
   DescribeTransformGeometry(types);
   RegisterMotionFacadeTypes(types);
+  RegisterTextFacadeTypes(types);
   RegisterElementFacadeTypes(types);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace gannet {
 
 class TypeRegistry;
@@ -8,6 +7,7 @@ class TypeRegistry;
 // Every facade.
 void RegisterFacadeTypes(TypeRegistry& types);
 void RegisterElementFacadeTypes(TypeRegistry& types);
+void RegisterTextFacadeTypes(TypeRegistry& types);
 void RegisterMotionFacadeTypes(TypeRegistry& types);
 
 }  // namespace gannet

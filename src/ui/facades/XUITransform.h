@@ -28,23 +28,26 @@ public:
   static int GetChildCount(int uiId, int transId);
   static Transform* GetChildIndex(int uiId, int transId, int index);
   static RectTransform* GetChildTransform(int uiId, int transId, std::string_view path);
-  static Component* GetChild(int uiId, int transId, std::string_view path, std::string_view typeStr);
-  
+  static Component* GetChild(int uiId, int transId, std::string_view path,
+                             std::string_view typeStr);
+
   // These work only on objects that have a rectangle. `AddComponent` gives an existing one.
   static Component* GetComponent(int uiId, int transId, const Type& cType);
   static Component* GetComponent(Component* c, const Type& cType);
   static Component* AddComponent(int uiId, int transId, const Type& cType);
   static Component* AddComponent(Component* c, const Type& cType);
   static void RemoveComponent(int uiId, int transId, const Type& cType);
-  
+
   static void DestroyAllChildren(int uiId, int parentId);
   // The copy does not become an element; that of `InstantiateByTemp` does.
-  static RectTransform* CopyObjToParent(int uiId, int srcId, int parentId, float x, float y, float z);
-  static RectTransform* SetObjToParent(int uiId, int srcId, int parentId, float x, float y, float z);
+  static RectTransform* CopyObjToParent(int uiId, int srcId, int parentId, float x, float y,
+                                        float z);
+  static RectTransform* SetObjToParent(int uiId, int srcId, int parentId, float x, float y,
+                                       float z);
   static int InstantiateByTemp(int uiId, int tempId);
   // 1 hides the element; 2 destroys it and frees its id. A bad id is not logged.
   static void DeleteTransform(int uiId, int transId, int deleteType);
-  
+
   static void SetName(int uiId, int transId, std::string_view name);
   static std::string GetName(int uiId, int transId);
   static void SetActive(int uiId, int transId, bool b);
@@ -54,7 +57,7 @@ public:
   static void SetLayer(Transform* t, int layer);
   static void SetLayer(int uiId, int transId, int layer);
   static int GetLayer(int uiId, int transId);
-  
+
   static void RefreshContentSizeFitter(int uiId, int transId);
   static void SetActiveContentSizeFitter(int uiId, int transId, bool val);
   static void SetContentSizeFitterFit(int uiId, int transId, bool isHorizontal, int fitType);
@@ -64,15 +67,19 @@ public:
   // Of the first horizontal group at or below the element.
   static void SetLayoutChildAlignment(int uiId, int transId, int align);
   static void RefreshRectMask2D(int uiId, int transId);
-  
+
   // Swaps in the nearest panel's replacement material, whatever `matName` says.
   static void SetZTestInChildren(int uiId, int transId, std::string_view matName, bool b);
   static void SetZTestInChildren(Transform* t, std::string_view matName, bool b);
   // Draws once, and leaves the camera disabled.
   static void CameraRender(int uiId, int transId);
+  // For a DrawImge: the first sets the ratio of one point, the second redraws.
+  static void SetDrawScal(int uiId, int transId, int index, float scal);
+  static void SetNativeSize(int uiId, int transId);
   static void UpdateUIEffect(int uiId, int transId);
   static void UpdateParentUIEffect(int uiId, int transId);
-  static void SetUIEffectLayer(int uiId, int transId, std::string_view layerName, int orderInLayer, bool reInit);
+  static void SetUIEffectLayer(int uiId, int transId, std::string_view layerName, int orderInLayer,
+                               bool reInit);
   static void SetSpriteMaskLayer(int uiId, int transId, std::string_view layerName, int order);
 
   // Angles are in degrees.
@@ -103,7 +110,7 @@ public:
   static void SetTransFormAnchors(int uiId, int transId, Vector2 min, Vector2 max);
   static void SetPivot(int uiId, int transId, float x, float y);
   static Vector2 GetPivot(int uiId, int transId);
-  
+
   // Conversions. Those that need a camera give zero without one.
   static Vector3 GetRelativePosition(int uiId, int transId, int destId);
   static Vector2 GetUIPositionInDestRect(int uiId, int destTransId, Component& c);
@@ -114,10 +121,10 @@ public:
   static Vector3 WorldPos2LocalPos(int uiId, int transId, Vector3 wPos);
   // The centre of `self` and its descendants, in the space of `root`.
   static Vector3 GetRelativeRootLocalPosition(Transform& root, Transform& self);
-  
+
   // Makes a stretched element cover the panel at this width over height.
   static void FullscreenFitByRatio(int uiId, int transId, float ratio);
-  
+
   // Stretches an element of unit width between two anchored positions.
   static void LinkLine(int uiId, int transId, float startX, float startY, float endX, float endY);
   static void LinkLineByTrans(int uiId, int transId, RectTransform* start, RectTransform* end);

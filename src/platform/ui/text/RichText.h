@@ -44,6 +44,9 @@ public:
   // False at the end of the text.
   bool Next(RichTextToken& token);
 
+  // The byte offset of the next token.
+  size_t Position() const { return mPosition; }
+
 private:
   bool ReadTag(RichTextToken& token);
 

@@ -72,8 +72,11 @@ public:
   int outLineHight = 5;
   bool linkOutLine = false;  // hides everything but the link
 
-  // Drops link tags, which the inherited `SetText` does not. Lua knows it as "SetText".
+  // Drops link tags, which `SetText` does not. It is the one that Lua knows as "SetText".
   void SetLinkedText(std::string_view str) { SetText(GetShowStr(str)); }
+  void SetText(std::string_view text) override;
+
+  // In place of the link that it appended before, unless the text has been set since.
   void AddLinkStr();
 
   // A negative key takes the function away.
@@ -89,7 +92,10 @@ private:
   void AddLink(VertexStream& mesh) override;
   void CallHandler() const override { luaFunction.Call(luaCallFuncParam); }
 
+  std::string Translation() const;
+
   int luaCallFuncParam = -1;
+  size_t mLinkOffset = std::string::npos;
 };
 
 }  // namespace gannet

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Console.h"
-#include "platform/ui/text/Text.h"
+#include "ui/text/links/SingleLinkText.h"
 #include "ui/text/localisation/MultilingualMgr.h"
 
 namespace gannet {
@@ -24,7 +24,8 @@ void MultilingualText::Accompany(Text& text) {
   }
 }
 
-void MultilingualText::FormatSetMultilingualKey(int64_t k, std::optional<FormatParam::List> content) {
+void MultilingualText::FormatSetMultilingualKey(int64_t k,
+                                                std::optional<FormatParam::List> content) {
   DisableLinkFormatParam();
   labelContent = std::move(content);
   key = k;
@@ -88,7 +89,11 @@ void MultilingualText::ShowLabel() {
   }
 }
 
-void MultilingualText::AddLinkStr() {}
+void MultilingualText::AddLinkStr() {
+  if (auto* linked = dynamic_cast<MultilingualLinkText*>(FindLabel())) {
+    linked->AddLinkStr();
+  }
+}
 
 void MultilingualText::Awake() {
   MultilingualMgr& manager = MultilingualMgr::Instance();
@@ -135,7 +140,9 @@ std::string MultilingualText::Compose() const {
 }
 
 void MultilingualText::SetLabelText(std::string_view text) {
-  if (FindLabel()) {
+  if (auto* linked = dynamic_cast<LinkText*>(FindLabel())) {
+    linked->SetLinkedText(text);
+  } else if (label) {
     label->SetText(text);
   }
 }

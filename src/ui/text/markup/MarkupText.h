@@ -26,7 +26,7 @@ struct ChangeImageInfo {
 struct TempLinesInfo {
   int startIndex = 0;
   int count = 0;
-  int index = 0;  // spans of one index are one link
+  int index = 0;  // of the link
 };
 
 // The mesh, the child images and the links of the texts that read markup. A subclass parses, fills
@@ -66,6 +66,9 @@ protected:
   // The size of an image whose first placeholder is so wide, in units.
   virtual Vector2 PlacedSize(int /*index*/, Vector2 room) const { return room; }
 
+  // Whether all spans are underlined together. Otherwise the last span of each index is a link.
+  virtual bool HasOneLink() const { return false; }
+
   // Whether a sprite that fails to load is an error.
   virtual bool ReportsMissingSprites() const { return true; }
 
@@ -89,7 +92,10 @@ protected:
   bool addOutLine = false;
 
 private:
-  using LinkGlyphs = OrderedMap<int, std::vector<UIVertex>>;
+  struct LinkGlyphs {
+    std::vector<UIVertex> all;
+    OrderedMap<int, std::vector<UIVertex>> byIndex;
+  };
 
   void Rebuild(CanvasStep step) override;
   void OnSpriteLoaded(int index, Image* img);

@@ -31,6 +31,8 @@ public:
   void OnPointerClick(PointerEventData& event) override;
 
 private:
+  bool HasOneLink() const override { return true; }
+
   // Gives the text to show.
   std::string Parse(std::string_view str);
   EmojiScan Scan(std::string_view bytes, bool sizesEmoji) const;

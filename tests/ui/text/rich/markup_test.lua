@@ -1,0 +1,154 @@
+local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
+local texts = dofile(os.getenv("GANNET_TESTS") .. "/ui/text/rich/texts.lua")
+
+local EM, SMILE = texts.EM, texts.SMILE
+
+check.case("an image stays transparent until it has both a place and a sprite", function()
+  local label = texts.new(chatText)
+  label:SetShowText("a[$SMILE]")
+  local image = texts.images(label)[1]
+  check.equal(image.color.a, 0)
+  Host.Until(function()
+    check.equal(image.color.a == 1 and image.sprite == nil, false)
+    return image.color.a == 1
+  end, 20)
+
+  label:SetShowText("[$SMILE]")
+  image = texts.images(label)[1]
+  check.equal({ image.sprite.name, image.color.a }, { "red", 0 })
+end)
+
+texts.loadSprites()
+
+check.case("an emoji is drawn on its placeholder in the first frame, whatever precedes it", function()
+  for _, case in ipairs({
+    { "ab ", "ab ", "2" },
+    { "<color=#ff0>a<color=#0ff>b</color>c</color>", "abc", "3" },
+    { "<color=blue><size=40>中</size></color><b></b>", "中", "1" },
+    { "<quad image=x size=40 width=1/><Link=go/>", "田go", "3" },
+    { "<u>\xff", "<u>\u{fffd}", "4" },
+    { "first\n", "", "5", 2 },
+  }) do
+    for _, class in ipairs({ chatText, SkillText }) do
+      local label = texts.new(class)
+      label:SetShowText((class == SkillText and case[1]:gsub("<Link=", "<Link1=") or case[1]) .. SMILE)
+      Host.Frames(1)
+      local image, x = texts.images(label)[1], texts.width(case[2]) + EM / 2
+      check.equal(image.name, case[3], case[1])
+      check.near(image.transform.localPosition, { x = x, y = texts.line(case[4] or 1) }, 6, case[1])
+      check.pixel(math.floor(x), texts.line(case[4] or 1), "#ff0000")
+    end
+  end
+end)
+
+check.case("what chat shows", function()
+  local label = texts.new(chatText)
+  for _, case in ipairs({
+    { "[$SMILE][$NONE]😎", "田[$NONE]😎", 1 },
+    { "<Link=a/> <Link=b/>", "a b", 0 },
+    { "<quad image=[$SMILE] size=9 width=1/>", "<quad image=田 size=9 width=1/>", 0 },
+    { ("字"):rep(999) .. "[$SMILE][$SMILE]", ("字"):rep(999) .. "田", 1 },
+  }) do
+    label:SetShowText(case[1])
+    check.equal({ label.text, #texts.images(label) }, { case[2], case[3] })
+  end
+  label:SetChangeStringSize(true, 50)
+  label:SetShowText("[$SMILE][$SMILE]a[$SMILE]")
+  check.equal(label.text, "<size=50>田田</size>a<size=50>田</size>")
+  label:SetTextStr("<size=9>[$SMILE]</size>")
+  check.equal({ label.text, #texts.images(label) }, { "<size=9>[$SMILE]</size>", 0 })
+  label.isRun = false
+  label:SetShowText("[$SMILE]")
+  check.equal(label.text, "[$SMILE]")
+  check.equal(label:GenerateNewByte2(SMILE .. "\xf0\x9f"), "田\xf0\x9f")
+end)
+
+check.case("of two codes with one character the first gives the sprite", function()
+  local config = ChatTextConfigMgr.New()
+  for _, code in ipairs({ "A", "B" }) do
+    config:SetKeyToByteLs(code, SMILE:byte(1, 4))
+    config:SetKeyForImageName(code, "sprite" .. code)
+  end
+  check.equal(config:GetContainsKey(SMILE), "spriteA")
+  config:SetKeyToByteLs("A", ("😎"):byte(1, 4))
+  check.equal({ config:GetContainsKey(SMILE), config:GetContainsKey("abc") }, { "spriteB" })
+end)
+
+check.case("an image whose line is cut off, at once or later, is not shown", function()
+  for class, markup in pairs({ [chatText] = "a\n" .. SMILE, [ImageText] = "a\n<Image=red>" }) do
+    local label = texts.new(class, {}, { 0, 0, 720, 50 })
+    label:SetShowText(markup)
+    for _, step in ipairs({ { 50, 0 }, { 200, 1 }, { 50, 0 } }) do
+      label.transform.sizeDelta = { x = 720, y = step[1] }
+      Host.Frames(1)
+      check.equal(texts.images(label)[1].color.a, step[2])
+    end
+  end
+end)
+
+check.case("only the last link of a chat line is live, on each line that it covers", function()
+  local label, handler, calls = texts.new(chatText), texts.recorder()
+  label:SetLinkOnClickFunc(1, handler, 77, false, "")
+  label:SetShowText("<Link=one/> <color=red>[$SMILE]</color> <Link=two\nthree/> end")
+  Host.Frames(1)
+  check.near(texts.linkOn(label, 1), texts.stretch("one 田 ", "two"), 5)
+  check.near(texts.linkOn(label, 2), texts.stretch("", "three"), 5)
+  texts.tapAfter("")
+  texts.tapAfter("", 2)
+  label:SetLinkOnClickFunc(-1, handler, 77, false, "")
+  texts.tapAfter("", 2)
+  check.equal(calls, { { 77 } })
+end)
+
+check.case("a replaced handler is released", function()
+  local label, held = texts.new(chatText), setmetatable({}, { __mode = "v" })
+  held[1] = function() return label end
+  label:SetLinkOnClickFunc(1, held[1], 0, false, "")
+  label:SetLinkOnClickFunc(1, print, 0, false, "")
+  collectgarbage()
+  check.equal(held[1], nil)
+end)
+
+check.case("a skill's terms report their reference or their number", function()
+  for _, sized in ipairs({ false, true }) do
+    local label, handler, calls = texts.new(SkillText), texts.recorder()
+    label:SetChangeStringSize(sized, EM)
+    label:SetLinkOnClickFunc(1, handler, 5, false, "")
+    label:SetShowText(SMILE .. "<Link9=/><color=red><herf=a1>fire</></color> <Link27300702=冰冻/> <Link1=ice/>")
+    Host.Frames(1)
+    for _, before in ipairs({ "", "田", "田fire ", "田fire 冰冻 " }) do texts.tapAfter(before) end
+    check.equal({ #calls, calls[1][1], calls[2][1], calls[3][1], calls[3][3] }, { 3, "a1", 27300702, "a1", 5 })
+    check.near(calls[1][2], { x = EM + 10, y = texts.line(1) })
+  end
+end)
+
+check.case("an image text keeps room for its sprites and counts links without them", function()
+  ui_sprite_size_map = { wide = { w = 160, h = 80, s_w = 160, s_h = 80 }, red = { w = 0, h = 0, s_w = 0, s_h = 0 } }
+  local label, handler, calls = texts.new(ImageText), texts.recorder()
+  label:SetLinkOnClickFunc(1, handler, 0, false, "")
+  label:SetShowText("<color=#f00>a</color> b<Image=red><Image=wide> <Link4=go/> <Link5=there/>")
+  Host.Frames(1)
+  check.equal(label.text, "a b田田 go there")
+  local images = texts.images(label)
+  check.equal({ #images, images[1].name, images[1].transform.localScale.x }, { 1, "2", 0.5 })
+  check.near(images[1].transform.localPosition, { x = texts.width("a b") + EM }, 3)
+  check.near(texts.linkOn(label, 1), texts.stretch("a b田田 go ", "there"), 5)
+  texts.tapAfter("a b田田 go ")
+  check.equal(calls[1][1], 4)
+
+  local size = images[1].transform.sizeDelta
+  label:SetVerticesDirty()
+  Host.Frames(1)
+  check.near(images[1].transform.sizeDelta, { x = size.x, y = size.y })
+
+  label:SetTextStr("abc<Image=wide>")
+  Host.Frames(1)
+  check.equal(#texts.images(label), 0)
+  ui_sprite_size_map = nil
+end)
+
+check.case("an image that would be broken moves to the next line", function()
+  local label = texts.new(ImageText, {}, { 0, 0, 130, 400 })
+  label:SetShowText("中文<Image=red>")
+  check.equal(label.text, "中文\n田田")
+end)
