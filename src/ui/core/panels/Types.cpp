@@ -32,6 +32,10 @@ using Name = std::string_view;
 void DescribeEvents(TypeRegistry& types) {
   types.Class<EventDelegateBase, XBehaviour>("Gannet.EventDelegateBase")
       .StaticField("mCurrentEventData", &EventDelegateBase::mCurrentEventData)
+      // The events of the drag controls carry just these arguments.
+      .Method("EventTriggerBeginDragCall", &EventDelegateBase::EventTriggerBeginDragCall, Listener)
+      .Method("EventTriggerDragCall", &EventDelegateBase::EventTriggerDragCall, Listener)
+      .Method("EventTriggerEndDragCall", &EventDelegateBase::EventTriggerEndDragCall, Listener)
       .Method("EventTriggerPassThrough", &EventDelegateBase::EventTriggerPassThrough);
   types.Class<EventDecorate, Behaviour>("Gannet.EventDecorate")
       .Field("clickPassThrough", &EventDecorate::clickPassThrough, Lua | Stored)

@@ -211,7 +211,11 @@ void XUI::AttachScript(LuaTable table, bool callawake) {
     }
   }
   table.Set(ID_FIELD, _id);
+  const LuaTable former = mScriptTable;
   EventDelegateBase::AttachScript(std::move(table), callawake);
+  if (former && former != mScriptTable) {
+    LeaveTable(former);
+  }
 }
 
 void XUI::DetachScript(bool callDestroy) {
@@ -226,6 +230,9 @@ void XUI::DetachScript(bool callDestroy) {
     mHandlers = {};
     ForgetPointerHandlers();
     ReleaseFunctions();
+  }
+  // Its "onDestroy" may have opened the next window with this very panel.
+  if (mScriptTable != table) {
     LeaveTable(table);
   }
 }

@@ -10,10 +10,17 @@ class EventDecorate;
 class EventDelegateBase;
 class EventTrigger;
 class RectTransform;
+class SkeletonHost;
 
 // Small services for the UI and its scripts. XUIToolsAnimation.cpp has those that play something.
 class XUITools {
 public:
+  // Where a component is looked for: on the object, also on its active descendants, or on all.
+  enum class Reach { Own, Active, All };
+
+  static constexpr std::string_view CANVAS_SKELETON = "SkeletonGraphic";
+  static constexpr std::string_view SCENE_SKELETON = "SkeletonAnimation";
+
   // The object "UI Root" is looked for again whenever the one found has gone. Null without one.
   static bool UpdateRoot();
   static Camera* GetUICamera();
@@ -59,20 +66,30 @@ public:
 
   static void SetTransformRawImage(Transform& tf, std::string_view texName);
   static void SetTransformImage(Transform& tf, std::string_view spName, bool useSpriteSize);
-  // A picture along the top edge, made at the first call. A negative height takes the sprite's size.
+  // A picture along the top edge, made at the first call. A negative height takes the sprite's
+  // size.
   static void CheckUIHeader(Transform& trans, std::string_view spName, float height);
 
   // The skeleton is the first world one at or below the transform. An empty name empties a track.
-  static void SetSpineAnimation(Transform* trans, std::string_view animName, bool loop, bool endStart);
-  static void PlaySpineAnimation(Transform* tf, const std::vector<std::string>& animList, const std::vector<bool>& loopList);
+  static void SetSpineAnimation(Transform* trans, std::string_view animName, bool loop,
+                                bool endStart);
+  static void PlaySpineAnimation(Transform* tf, const std::vector<std::string>& animList,
+                                 const std::vector<bool>& loopList);
   static void PlaySpineAnimation(Transform* tf, int index, std::string_view anim, bool loop);
   static void PlaySpineAnimationToEnd(Transform* tf, const std::vector<std::string>& animList);
   // Entries are "name true" or "name false". These two swallow failures.
   static void PlaySkerryLive2DAnimList(Transform* tf, const std::vector<std::string>& animList);
-  static void PlaySkerryLive2DAnim(Transform* tf, int index, std::string_view name, bool loop, bool cleanAnim);
+  static void PlaySkerryLive2DAnim(Transform* tf, int index, std::string_view name, bool loop,
+                                   bool cleanAnim);
   // Plays `animName` once and then the default for ever, and gives the first one's duration.
   // `component` is "SkeletonGraphic" or "SkeletonAnimation".
-  static float SetLive2dPlayAnim(Transform* trans, std::string_view animName, std::string_view defalutAnim, bool inChildren, std::string_view component, bool tryOther);
+  static float SetLive2dPlayAnim(Transform* trans, std::string_view animName,
+                                 std::string_view defalutAnim, bool inChildren,
+                                 std::string_view component, bool tryOther);
+  static SkeletonHost* FindSkeleton(const Transform* trans, Reach reach, std::string_view component,
+                                    bool tryOther);
+  static float PlayOnceThenLoop(SkeletonHost* skeleton, std::string_view animName,
+                                std::string_view defalutAnim);
 
   static void PlayAnim(Transform& trans, std::string_view pName);
   static void StopAnim(Transform& trans);
@@ -81,10 +98,14 @@ public:
 
   // Makes the object report to a panel the events that `formatter` names: "click", "press" and
   // "drag", joined by "|". What it reported before is dropped.
-  static void FormatSetTrigger(EventDelegateBase* receiver, GameObject& obj, std::string_view formatter);
-  static void FormatSetTrigger(EventDelegateBase* receiver, GameObject& obj, std::string_view formatter, std::string_view callName, int dataIndex);
+  static void FormatSetTrigger(EventDelegateBase* receiver, GameObject& obj,
+                               std::string_view formatter);
+  static void FormatSetTrigger(EventDelegateBase* receiver, GameObject& obj,
+                               std::string_view formatter, std::string_view callName,
+                               int dataIndex);
   static void FormatSetTrigger(int uiId, GameObject& obj, std::string_view formatter);
-  static void FormatSetTrigger(int uiId, GameObject& obj, std::string_view formatter, std::string_view callName, int dataIndex);
+  static void FormatSetTrigger(int uiId, GameObject& obj, std::string_view formatter,
+                               std::string_view callName, int dataIndex);
   static void FormatSet(EventTrigger& trigger, EventDecorate& decorate, std::string_view formatter);
 };
 

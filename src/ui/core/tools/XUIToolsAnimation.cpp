@@ -22,20 +22,13 @@ TrackEntry& PlayOrEmpty(SkeletonState& tracks, int track, std::string_view name,
   return name.empty() ? tracks.SetEmptyAnimation(track) : tracks.SetAnimation(track, name, loop);
 }
 
-template <class Variant>
-SkeletonHost* FindVariant(const Transform& transform, bool inChildren) {
-  return (inChildren ? transform.GetComponentInChildren<Variant>() : transform.GetComponent<Variant>()).Get();
-}
+using Reach = XUITools::Reach;
 
-SkeletonHost* FindSkeleton(const Transform& transform, bool inChildren, std::string_view variant, bool tryOther) {
-  SkeletonHost* wanted = FindVariant<SkeletonGraphic>(transform, inChildren);
-  SkeletonHost* other = FindVariant<SkeletonAnimation>(transform, inChildren);
-  if (variant == "SkeletonAnimation") {
-    std::swap(wanted, other);
-  } else if (variant != "SkeletonGraphic") {
-    return nullptr;
-  }
-  return !wanted && tryOther ? other : wanted;
+template <class Variant>
+SkeletonHost* FindVariant(const Transform& transform, Reach reach) {
+  return (reach == Reach::Own ? transform.GetComponent<Variant>()
+                              : transform.GetComponentInChildren<Variant>(reach == Reach::All))
+      .Get();
 }
 
 // Scripts name the same animations for skeletons of which only some have them.
@@ -51,7 +44,8 @@ void PlayWhatExists(const Transform* transform, Play play) {
 
 }  // namespace
 
-void XUITools::SetSpineAnimation(Transform* trans, std::string_view animName, bool loop, bool endStart) {
+void XUITools::SetSpineAnimation(Transform* trans, std::string_view animName, bool loop,
+                                 bool endStart) {
   SkeletonAnimation* skeleton = WorldSkeleton(trans);
   if (!skeleton || !skeleton->GetAnimationState()) {
     return;
@@ -62,7 +56,8 @@ void XUITools::SetSpineAnimation(Transform* trans, std::string_view animName, bo
   skeleton->GetAnimationState()->SetAnimation(0, animName, loop);
 }
 
-void XUITools::PlaySpineAnimation(Transform* tf, const std::vector<std::string>& animList, const std::vector<bool>& loopList) {
+void XUITools::PlaySpineAnimation(Transform* tf, const std::vector<std::string>& animList,
+                                  const std::vector<bool>& loopList) {
   for (int track = 0; InRange(animList, track); ++track) {
     PlaySpineAnimation(tf, track, animList[track], InRange(loopList, track) && loopList[track]);
   }
@@ -91,14 +86,36 @@ void XUITools::PlaySkerryLive2DAnimList(Transform* tf, const std::vector<std::st
   });
 }
 
-void XUITools::PlaySkerryLive2DAnim(Transform* tf, int index, std::string_view name, bool loop, bool cleanAnim) {
+void XUITools::PlaySkerryLive2DAnim(Transform* tf, int index, std::string_view name, bool loop,
+                                    bool cleanAnim) {
   PlayWhatExists(tf, [&](SkeletonState& tracks) {
     cleanAnim ? tracks.SetEmptyAnimation(index) : tracks.SetAnimation(index, name, loop);
   });
 }
 
-float XUITools::SetLive2dPlayAnim(Transform* trans, std::string_view animName, std::string_view defalutAnim, bool inChildren, std::string_view component, bool tryOther) {
-  SkeletonHost* skeleton = trans ? FindSkeleton(*trans, inChildren, component, tryOther) : nullptr;
+float XUITools::SetLive2dPlayAnim(Transform* trans, std::string_view animName,
+                                  std::string_view defalutAnim, bool inChildren,
+                                  std::string_view component, bool tryOther) {
+  return PlayOnceThenLoop(
+      FindSkeleton(trans, inChildren ? Reach::Active : Reach::Own, component, tryOther), animName,
+      defalutAnim);
+}
+
+SkeletonHost* XUITools::FindSkeleton(const Transform* trans, Reach reach,
+                                     std::string_view component, bool tryOther) {
+  if (!trans || (component != CANVAS_SKELETON && component != SCENE_SKELETON)) {
+    return nullptr;
+  }
+  SkeletonHost* wanted = FindVariant<SkeletonGraphic>(*trans, reach);
+  SkeletonHost* other = FindVariant<SkeletonAnimation>(*trans, reach);
+  if (component == SCENE_SKELETON) {
+    std::swap(wanted, other);
+  }
+  return !wanted && tryOther ? other : wanted;
+}
+
+float XUITools::PlayOnceThenLoop(SkeletonHost* skeleton, std::string_view animName,
+                                 std::string_view defalutAnim) {
   SkeletonState* tracks = skeleton ? skeleton->GetAnimationState() : nullptr;
   if (!tracks) {
     return 0;

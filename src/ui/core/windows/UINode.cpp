@@ -112,9 +112,9 @@ void UINode::Release() {
   }
   const Ref<XUI> panel = std::exchange(behaviour, nullptr);
   uiGameObject = nullptr;
-  // The close switched it off, and a window that never takes the focus would not switch it on
-  // again.
-  if (panel && info.uiType < 0) {
+  // The close switched it off, and the instance's next window may be one that never takes the
+  // focus.
+  if (panel) {
     panel->SetInputEnable(true);
   }
   if (const Ref<XResObject> instance = std::exchange(resObject, nullptr)) {

@@ -81,7 +81,14 @@ void XUIManager::_AddUIInfo(int id, std::string_view name, int uiType, std::stri
 UINode* XUIManager::_Open(int id, int layerId, BaseTranslation* translation, Args parms) {
   const int layer = layerId == 0 ? NORMAL : layerId;
   UINode* node = _FindUI(id);
-  if (!node || layer < BASE || layer > EXTRA || !TakeInstance(*node)) {
+  if (!node || layer < BASE || layer > EXTRA) {
+    return nullptr;
+  }
+  // A script has destroyed its panel, and the new one needs sorting and "awake".
+  if (node->isOpened && !node->behaviour) {
+    _Close(id, false, nullptr);
+  }
+  if (!TakeInstance(*node)) {
     return nullptr;
   }
   const bool wasClosing =
@@ -224,9 +231,12 @@ void XUIManager::OpenUnder(UINode& parent, UINode& node, BaseTranslation* transl
   const unsigned turn = node.turn;
   node.isVisible = parent.isVisible;
   node.ShowInstance(parent.isVisible);
-  curFocusUI == &parent ? node.FocusUI() : node.LoseFocus();
   if (node.turn == turn) {
-    node.SetOpenData(true);
+    curFocusUI == &parent ? node.FocusUI() : node.LoseFocus();
+  }
+  if (node.turn == turn) {
+    // Its own functions may have made it a top-level window by now.
+    node.SetOpenData(node.isSubUI);
   }
   if (node.turn == turn) {
     Awaken(node, translation, parms);
@@ -234,13 +244,12 @@ void XUIManager::OpenUnder(UINode& parent, UINode& node, BaseTranslation* transl
 }
 
 void XUIManager::Awaken(UINode& node, BaseTranslation* translation, Args parms) {
-  const unsigned turn = node.turn;
   node.SetUILayer(node.LiveId(), layers[node.layer - 1].layerName, node.siblingOrder);
   if (translation && node.uiGameObject) {
     translation->PlayeAnim(*node.uiGameObject, nullptr);
   }
   node.awakeFunction.Call(node.uiTable, parms);
-  if (node.turn == turn && node.updateFunction && !std::ranges::count(updateUINodes, &node)) {
+  if (node.isOpened && node.updateFunction && !std::ranges::count(updateUINodes, &node)) {
     updateUINodes.push_back(&node);
   }
 }
@@ -257,15 +266,25 @@ void XUIManager::CloseAnimCompleteCallBack(UINode& node, bool justClose) {
         PassFocusDown(below);
       }
     }
-    for (const UINode* sub : Nodes(node.subUIList)) {
-      if (node.turn == turn && sub->isSubUI && sub->preNode == &node) {
-        _CloseSubUI(sub->id, false, nullptr);
-      }
-    }
+    CloseSubWindows(node, turn);
   }
-  if (node.turn == turn) {
-    MarkClosed(node);
+  if (node.turn != turn) {
+    return;
+  }
+  MarkClosed(node);
+  // Those that the closing ones have opened meanwhile. A closed window can get no more.
+  const unsigned closedTurn = node.turn;
+  CloseSubWindows(node, closedTurn);
+  if (node.turn == closedTurn) {
     _DestroyUI(node);
+  }
+}
+
+void XUIManager::CloseSubWindows(const UINode& node, unsigned turn) {
+  for (const UINode* sub : Nodes(node.subUIList)) {
+    if (node.turn == turn && sub->isSubUI && sub->preNode == &node) {
+      _CloseSubUI(sub->id, false, nullptr);
+    }
   }
 }
 

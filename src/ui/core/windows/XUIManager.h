@@ -31,7 +31,8 @@ public:
   // Builds the UI root and its camera.
   static void Init() { Instance()._Init(); }
   // The first registration of an id stays.
-  static void AddUIInfo(int id, std::string_view name, int uiType, std::string_view resName, LuaTable luaTable) {
+  static void AddUIInfo(int id, std::string_view name, int uiType, std::string_view resName,
+                        LuaTable luaTable) {
     Instance()._AddUIInfo(id, name, uiType, resName, std::move(luaTable));
   }
 
@@ -66,10 +67,12 @@ public:
 private:
   using Nodes = std::vector<UINode*>;
 
-  static constexpr std::array<std::string_view, EXTRA> layerNames = {"Defualt", "Normal", "Middle", "Pop", "Top", "LabelMessage", "Extra"};
+  static constexpr std::array<std::string_view, EXTRA> layerNames = {
+      "Defualt", "Normal", "Middle", "Pop", "Top", "LabelMessage", "Extra"};
 
   void _Init();
-  void _AddUIInfo(int id, std::string_view name, int uiType, std::string_view resName, LuaTable luaTable);
+  void _AddUIInfo(int id, std::string_view name, int uiType, std::string_view resName,
+                  LuaTable luaTable);
   UINode* _Open(int id, int layerId, BaseTranslation* translation, Args parms);
   UINode* _OpenSubUI(int id, int subId, int order, BaseTranslation* translation, Args parms);
   void _Close(int id, bool justClose, BaseTranslation* translation);
@@ -84,6 +87,7 @@ private:
   void OpenUnder(UINode& parent, UINode& node, BaseTranslation* translation, Args parms);
   void Awaken(UINode& node, BaseTranslation* translation, Args parms);
   void CloseAnimCompleteCallBack(UINode& node, bool justClose);
+  void CloseSubWindows(const UINode& node, unsigned turn);
   void MarkClosed(UINode& node);
 
   void TakeFocus(UINode& node);
