@@ -43,7 +43,11 @@
 #include "ui/widgets/hits/Types.h"
 #include "ui/widgets/lists/Types.h"
 #include "ui/widgets/pointer/Types.h"
+#include "ui/widgets/floating/Types.h"
+#include "ui/widgets/looks/Types.h"
+#include "ui/widgets/models/Types.h"
 #include "ui/widgets/screen/Types.h"
+#include "ui/widgets/tutorial/Types.h"
 #include "world/animation/Types.h"
 #include "world/effects/Types.h"
 #include "world/fog/Types.h"
@@ -110,6 +114,10 @@ void RegisterSystem(TypeRegistry& types) {
   RegisterLinkTextTypes(types);
   RegisterMarkupTextTypes(types);
   RegisterFacadeTypes(types);
+  RegisterTutorialTypes(types);
+  RegisterModelViewTypes(types);
+  RegisterFloatingTypes(types);
+  RegisterLookTypes(types);
   RegisterMapTypes(types);
   RegisterSkillTypes(types);
   ScriptPlayer::RegisterTypes(types);

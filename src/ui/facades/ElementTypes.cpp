@@ -32,7 +32,7 @@ void DescribeControlFacades(TypeRegistry& types) {
       .Static("SetOnPressedFunc",
               Pick<int, int, float, float, const Action&>(&XUIButton::SetOnPressedFunc))
       .Static("SetOnPressInterval", &XUIButton::SetOnPressInterval)
-.Static("SetAlphaHitThreshold", &XUIButton::SetAlphaHitThreshold)
+      .Static("SetAlphaHitThreshold", &XUIButton::SetAlphaHitThreshold)
       .Static("SetTargetGraphicColor", &XUIButton::SetTargetGraphicColor);
   types.Statics("Gannet.FastUI.XUIToggle")
       .Static("Get", &XUIToggle::Get)
@@ -131,6 +131,9 @@ void DescribeEffect(TypeRegistry& types) {
       .Static("SetClipRect", &XUIEffect::SetClipRect)
       .Static("SetLayerAndOrder", &XUIEffect::SetLayerAndOrder)
       .Static("GetLayerAndOrder", &XUIEffect::GetLayerAndOrder)
+      .Static("DoScreenToRenderer", &XUIEffect::DoScreenToRenderer)
+      .Defaults(false)
+      .Static("ReplaceEffectTexure", &XUIEffect::ReplaceEffectTexure)
       .Static("SetLoadedCallback", &XUIEffect::SetLoadedCallback);
   types.Statics("Gannet.FastUI.XUIParticle")
       .Static("SetSortingOrder", &XUIParticle::SetSortingOrder);

@@ -75,4 +75,27 @@ inline void SetElementActive(const Component& element, bool active) {
 // an element.
 int InstantiateElement(int uiId, Component* element, XUIElementType type);
 
+// A `deleteType` of 1 hides the element, and 2 destroys it and frees its id. A bad id is not
+// logged.
+template <class T>
+void DeleteElement(int uiId, int itemId, ElementArray<T> XUI::*array, int deleteType) {
+  constexpr int BY_HIDING = 1;
+  constexpr int BY_DESTROYING = 2;
+  XUI* ui = XUI::GetUI(uiId);
+  const T* element = ui && InRange(ui->*array, itemId) ? (ui->*array)[itemId].Get() : nullptr;
+  if (element && deleteType == BY_DESTROYING) {
+    Destroy(&element->GetGameObject());
+    (ui->*array)[itemId] = nullptr;
+  } else if (element && deleteType == BY_HIDING) {
+    SetElementActive(*element, false);
+  }
+}
+
+// For elements that come and go with the world: here the slot of a destroyed one is free too.
+template <class T>
+int StoreInFreeSlot(ElementArray<T>& array, T& element) {
+  std::ranges::replace_if(array, &Ref<T>::IsStale, Ref<T>());
+  return XUI::AddUIElementToArray(array, element);
+}
+
 }  // namespace gannet

@@ -54,6 +54,10 @@ void DescribeTransformTree(TypeRegistry& types) {
               Pick<int, int, std::string_view, bool>(&XUITransform::SetZTestInChildren))
       .Static("SetZTestInChildren",
               Pick<Transform*, std::string_view, bool>(&XUITransform::SetZTestInChildren))
+      .Static("SetGrayInChildren", &XUITransform::SetGrayInChildren)
+      .Defaults(false)
+      .Static("SetDarkInChildren", &XUITransform::SetDarkInChildren)
+      .Static("SetFollowTarget", &XUITransform::SetFollowTarget)
       .Static("CameraRender", &XUITransform::CameraRender)
       .Static("UpdateUIEffect", &XUITransform::UpdateUIEffect)
       .Static("UpdateParentUIEffect", &XUITransform::UpdateParentUIEffect)
@@ -113,6 +117,8 @@ void DescribeTransformGeometry(TypeRegistry& types) {
 void RegisterFacadeTypes(TypeRegistry& types) {
   DescribeTransformTree(types);
   DescribeTransformGeometry(types);
+  RegisterPictureFacadeTypes(types);
+  RegisterFloatingFacadeTypes(types);
   RegisterMotionFacadeTypes(types);
   RegisterTextFacadeTypes(types);
   RegisterElementFacadeTypes(types);

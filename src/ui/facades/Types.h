@@ -8,6 +8,8 @@ class TypeRegistry;
 void RegisterFacadeTypes(TypeRegistry& types);
 void RegisterElementFacadeTypes(TypeRegistry& types);
 void RegisterTextFacadeTypes(TypeRegistry& types);
+void RegisterFloatingFacadeTypes(TypeRegistry& types);
+void RegisterPictureFacadeTypes(TypeRegistry& types);
 void RegisterMotionFacadeTypes(TypeRegistry& types);
 
 }  // namespace gannet

@@ -4,7 +4,6 @@
 
 namespace gannet {
 
-
 // The facade of a panel's effects.
 class XUIEffect {
 public:
@@ -18,6 +17,10 @@ public:
   static void GetLayerAndOrder(int uiId, int itemId, std::string& layer, int& order);
   // It is called at once when there is nothing to load.
   static void SetLoadedCallback(int uiId, int itemId, const Callback<void(GameObject*)>& call);
+
+  // False when the effect has no `ScreenToRenderer`.
+  static bool DoScreenToRenderer(int uiId, int itemId, Action onFinish, bool fixParticalRenderSize);
+  static void ReplaceEffectTexure(int uiId, int itemId, std::string_view sprName);
 };
 
 // All effects of a panel at once.

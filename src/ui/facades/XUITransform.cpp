@@ -9,14 +9,14 @@
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "ui/core/effects/UIEffect.h"
 #include "ui/core/tools/XUITools.h"
+#include "ui/facades/GraphicOperations.h"
 #include "ui/text/effects/ShapedGraphics.h"
+#include "ui/widgets/floating/Follow3DTarget.h"
+#include "ui/widgets/looks/DarkInChildren.h"
 
 namespace gannet {
 
 namespace {
-
-constexpr int DELETE_BY_HIDING = 1;
-constexpr int DELETE_BY_DESTROYING = 2;
 
 GameObject* ObjectOf(int uiId, int transId) {
   const RectTransform* rect = XUITransform::CheckTransform(uiId, transId);
@@ -140,14 +140,7 @@ int XUITransform::InstantiateByTemp(int uiId, int tempId) {
 }
 
 void XUITransform::DeleteTransform(int uiId, int transId, int deleteType) {
-  XUI* ui = XUI::GetUI(uiId);
-  const Component* rect = ui ? ui->GetUIElementById(Type_RectTransform, transId) : nullptr;
-  if (rect && deleteType == DELETE_BY_DESTROYING) {
-    Destroy(&rect->GetGameObject());
-    ui->rectTransforms[transId] = nullptr;
-  } else if (rect && deleteType == DELETE_BY_HIDING) {
-    rect->GetGameObject().SetActive(false);
-  }
+  DeleteElement(uiId, transId, &XUI::rectTransforms, deleteType);
 }
 
 void XUITransform::SetName(int uiId, int transId, std::string_view name) {
@@ -282,6 +275,22 @@ void XUITransform::SetSpriteMaskLayer(int uiId, int transId, std::string_view la
     mask->isCustomRangeActive = true;
     mask->frontSortingLayerID = SortingLayer::NameToID(layerName);
     mask->frontSortingOrder = order;
+  }
+}
+
+void XUITransform::SetGrayInChildren(int uiId, int transId, bool gray, bool forceRefresh) {
+  IfFound(CheckTransform(uiId, transId), graphic::SetGrayInChildren, gray, forceRefresh);
+}
+
+void XUITransform::SetDarkInChildren(int uiId, int transId, bool b) {
+  IfFound(Companion<DarkInChildren>(CheckTransform(uiId, transId)), &DarkInChildren::SetDark, b);
+}
+
+void XUITransform::SetFollowTarget(int uiId, int transId, Transform* target, float offsetX,
+                                   float offsetY, float offsetZ) {
+  if (auto* follower = EnsureCompanion<Follow3DTarget>(CheckTransform(uiId, transId))) {
+    follower->target = target;
+    follower->offset = {offsetX, offsetY, offsetZ};
   }
 }
 

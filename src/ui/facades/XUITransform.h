@@ -72,6 +72,11 @@ public:
   static void SetZTestInChildren(int uiId, int transId, std::string_view matName, bool b);
   static void SetZTestInChildren(Transform* t, std::string_view matName, bool b);
   // Draws once, and leaves the camera disabled.
+  // An inactive element is left alone unless forced.
+  static void SetGrayInChildren(int uiId, int transId, bool gray, bool forceRefresh);
+  static void SetDarkInChildren(int uiId, int transId, bool b);
+  static void SetFollowTarget(int uiId, int transId, Transform* target, float offsetX,
+                              float offsetY, float offsetZ);
   static void CameraRender(int uiId, int transId);
   // For a DrawImge: the first sets the ratio of one point, the second redraws.
   static void SetDrawScal(int uiId, int transId, int index, float scal);

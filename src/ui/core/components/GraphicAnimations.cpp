@@ -22,14 +22,21 @@ void ResizeToAmount(Image& image, float amount) {
   }
   RectTransform& rect = image.GetRectTransform();
   if (image.GetFillMethod() == FillMethod::Horizontal) {
-    rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, amount * (rect.GetRect().width / shown));
+    rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                   amount * (rect.GetRect().width / shown));
   } else if (image.GetFillMethod() == FillMethod::Vertical) {
-    rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, amount * (rect.GetRect().height / shown));
+    rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
+                                   amount * (rect.GetRect().height / shown));
   }
   image.SetFillAmount(amount);
 }
 
 }  // namespace
+
+void ShowFillAmount(Image& image, float amount) {
+  image.GetType() == ImageType::Filled ? image.SetFillAmount(amount)
+                                       : ResizeToAmount(image, amount);
+}
 
 std::optional<float> CurveAnimation::Step() {
   if (!(m_currentTime < m_duration)) {
@@ -105,10 +112,8 @@ void FillImageAnimation::FillAmount(float start, float end, float duration) {
 
 void FillImageAnimation::SetFillAmount(float amount) {
   const float share = amount > 1 ? amount - std::floor(amount) : amount;
-  if (m_image && m_image->GetType() == ImageType::Filled) {
-    m_image->SetFillAmount(share);
-  } else if (m_image) {
-    ResizeToAmount(*m_image, share);
+  if (m_image) {
+    ShowFillAmount(*m_image, share);
   }
 }
 

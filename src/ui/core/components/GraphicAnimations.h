@@ -10,6 +10,9 @@ namespace gannet {
 class Graphic;
 class Image;
 
+// An image that is not of the filled type is resized, and disabled for next to nothing.
+void ShowFillAmount(Image& image, float amount);
+
 // The clock and the curve of a small animation, which is idle until it is started.
 class CurveAnimation : public Behaviour {
 public:

@@ -40,4 +40,12 @@ protected:
 class SpriteMaskNode : public SpriteQuadNode<SpriteMask> {};
 class SpriteRendererNode : public SpriteQuadNode<SpriteRenderer> {};
 
+// Whether it takes a load for the graphic to end up with this picture. One that is still on its way
+// would replace the shown one when it arrives.
+template <class Node>
+bool NeedsLoad(const Component& graphic, const Object* shown, std::string_view name) {
+  const Ref<Node> node = graphic.GetComponent<Node>();
+  return !HasName(shown, name) || (node && !node->resName.empty() && node->resName != name);
+}
+
 }  // namespace gannet

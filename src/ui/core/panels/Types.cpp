@@ -19,7 +19,10 @@
 #include "ui/core/effects/UIEffect.h"
 #include "ui/core/events/EventDecorate.h"
 #include "ui/core/panels/XUI.h"
+#include "ui/widgets/floating/AnimationText.h"
+#include "ui/widgets/floating/HeadBar.h"
 #include "ui/widgets/graphics/ImageSwitcher.h"
+#include "ui/widgets/lists/GroupCell.h"
 #include "ui/widgets/lists/ReelScrollRect.h"
 #include "ui/widgets/screen/FullscreenBackground.h"
 
@@ -120,6 +123,8 @@ void DescribeElements(ClassBuilder<XUI>& ui) {
       .Field("imageSwitchers", &XUI::imageSwitchers, Lua | Stored)
       .Field("particleRenders", &XUI::particleRenders, Lua | Stored)
       .Field("fullscreenBgs", &XUI::fullscreenBgs, Lua | Stored)
+      .Field("animationText", &XUI::animationText, Lua | Stored)
+      .Field("headbars", &XUI::headbars, Lua)
       .Field("raycasters", &XUI::raycasters, Lua | Stored)
       .Static("AddUIElement", Pick<int, Component*, Name>(&XUI::AddUIElement))
       .Static("AddUIElement", Pick<int, Name, XUIElementType>(&XUI::AddUIElement))

@@ -13,6 +13,7 @@
 #include "ui/core/effects/UIEffect.h"
 #include "ui/core/panels/XUI.h"
 #include "ui/facades/XUITransform.h"
+#include "ui/widgets/floating/AnimationText.h"
 #include "ui/widgets/graphics/ImageSwitcher.h"
 #include "ui/widgets/lists/ReelScrollRect.h"
 
@@ -75,6 +76,7 @@ constexpr ElementKind KINDS[] = {
     Kind<RectTransform, &XUI::rectTransforms>(Type_RectTransform, "RectTransform"),
     Kind<ImageSwitcher, &XUI::imageSwitchers>(Type_ImageSwitcher, "ImageSwitcher"),
     Kind<UIEffect, &XUI::particleRenders>(Type_Effect, "Effect"),
+    Kind<AnimationText, &XUI::animationText>(Type_AnimationText, "AnimationText"),
     Kind<XUI, &XUI::childList>(Type_UI, "UI"),
 };
 

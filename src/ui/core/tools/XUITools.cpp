@@ -36,7 +36,8 @@ T* Cached(const Ref<T>& part) {
 
 void LoadSprite(Image& image, std::string_view name, bool takesItsSize) {
   const auto resize = [](Image* loaded) { Require(loaded).SetNativeSize(); };
-  ImageNode::Load<ImageNode>(&image, name, takesItsSize ? ImageNode::OnLoadedCallback(resize) : nullptr);
+  ImageNode::Load<ImageNode>(&image, name,
+                             takesItsSize ? ImageNode::OnLoadedCallback(resize) : nullptr);
 }
 
 Ref<Transform> CreateHeader(Transform& parent, float height) {
@@ -117,7 +118,8 @@ Ref<Component> XUITools::GetComponent(GameObject& obj, const Type& t) {
 }
 
 void XUITools::DestroyChildren(Transform& t) {
-  for (const Ref<Transform>& child : std::vector<Ref<Transform>>(t.Children().begin(), t.Children().end())) {
+  for (const Ref<Transform>& child :
+       std::vector<Ref<Transform>>(t.Children().begin(), t.Children().end())) {
     if (child) {
       Destroy(&child->GetGameObject());
       child->SetParent(nullptr);
@@ -165,7 +167,8 @@ void XUITools::AddCameraOverlayerToBaseCamera(Camera& baseCamera, Camera& overla
 
 void XUITools::RemoveCameraOverlayerToBaseCamera(Camera& baseCamera, Camera& overlayerCamera) {
   std::vector<Ref<Camera>>& stack = baseCamera.cameraStack;
-  if (const auto found = std::ranges::find(stack, &overlayerCamera, &Ref<Camera>::Get); found != stack.end()) {
+  if (const auto found = std::ranges::find(stack, &overlayerCamera, &Ref<Camera>::Get);
+      found != stack.end()) {
     stack.erase(found);
   }
 }
@@ -192,7 +195,7 @@ std::string XUITools::GetSafeWord(std::string_view str, int safeCount) {
 
 void XUITools::SetTransformRawImage(Transform& tf, std::string_view texName) {
   const Ref<RawImage> image = tf.GetComponent<RawImage>();
-  if (image && !HasName(image->GetTexture(), texName)) {
+  if (image && NeedsLoad<RawImageNode>(*image, image->GetTexture(), texName)) {
     RawImageNode::Load<RawImageNode>(image, texName);
   }
 }
@@ -204,14 +207,15 @@ void XUITools::SetTransformImage(Transform& tf, std::string_view spName, bool us
   }
   if (spName.empty() && useSpriteSize) {
     image->SetNativeSize();
-  } else if (!spName.empty() && !HasName(image->GetSprite(), spName)) {
+  } else if (!spName.empty() && NeedsLoad<ImageNode>(*image, image->GetSprite(), spName)) {
     LoadSprite(*image, spName, useSpriteSize);
   }
 }
 
 void XUITools::CheckUIHeader(Transform& trans, std::string_view spName, float height) {
   const Ref<Transform> existing = trans.Find(HEADER_NAME);
-  if (const Ref<Image> image = (existing ? existing : CreateHeader(trans, height))->GetComponent<Image>()) {
+  if (const Ref<Image> image =
+          (existing ? existing : CreateHeader(trans, height))->GetComponent<Image>()) {
     LoadSprite(*image, spName, height < 0);
   }
 }
@@ -220,13 +224,16 @@ bool XUITools::AnyTouchOnUI() {
   return EventSystem::AnyPointerOnLayer(Layers::UI);
 }
 
-void XUITools::FormatSetTrigger(EventDelegateBase* receiver, GameObject& obj, std::string_view formatter) {
+void XUITools::FormatSetTrigger(EventDelegateBase* receiver, GameObject& obj,
+                                std::string_view formatter) {
   const Ref<EventDecorate> decorate = GetComponent<EventDecorate>(obj);
   decorate->eventDelegateBase = receiver;
   FormatSet(*GetComponent<EventTrigger>(obj), *decorate, formatter);
 }
 
-void XUITools::FormatSetTrigger(EventDelegateBase* receiver, GameObject& obj, std::string_view formatter, std::string_view callName, int dataIndex) {
+void XUITools::FormatSetTrigger(EventDelegateBase* receiver, GameObject& obj,
+                                std::string_view formatter, std::string_view callName,
+                                int dataIndex) {
   FormatSetTrigger(receiver, obj, formatter);
   const Ref<EventTriggerCell> cell = GetComponent<EventTriggerCell>(obj);
   cell->callName = callName;
@@ -237,11 +244,13 @@ void XUITools::FormatSetTrigger(int uiId, GameObject& obj, std::string_view form
   FormatSetTrigger(XUI::GetUI(uiId), obj, formatter);
 }
 
-void XUITools::FormatSetTrigger(int uiId, GameObject& obj, std::string_view formatter, std::string_view callName, int dataIndex) {
+void XUITools::FormatSetTrigger(int uiId, GameObject& obj, std::string_view formatter,
+                                std::string_view callName, int dataIndex) {
   FormatSetTrigger(XUI::GetUI(uiId), obj, formatter, callName, dataIndex);
 }
 
-void XUITools::FormatSet(EventTrigger& trigger, EventDecorate& decorate, std::string_view formatter) {
+void XUITools::FormatSet(EventTrigger& trigger, EventDecorate& decorate,
+                         std::string_view formatter) {
   static constexpr struct {
     std::string_view word;
     EventTriggerType type;

@@ -1,0 +1,49 @@
+#include "ui/widgets/looks/EffectRenderer.h"
+
+#include "platform/render/materials/Material.h"
+#include "platform/render/renderers/Renderer.h"
+#include "platform/render/textures/Texture.h"
+
+namespace gannet {
+
+namespace {
+
+Ref<Material> FirstMaterial(const Component& effect) {
+  const Ref<Renderer> renderer = effect.GetComponentInChildren<Renderer>();
+  return renderer ? renderer->GetSharedMaterial() : nullptr;
+}
+
+}  // namespace
+
+void EffRenderInfo::Show(Texture* texture) const {
+  if (const Ref<Material> material = render ? render->GetSharedMaterial() : nullptr) {
+    material->SetTexture(peopertyName, texture);
+  }
+}
+
+void EffectRenderer::UpdateTexture(std::string_view spriteName) {
+  mSlot.LoadAsync(spriteName, TypeOf<Texture>(),
+                  [self = Ref(this)](Ref<Object> asset, int abIndex) {
+                    if (ResSlot::Complete(self ? &self->mSlot : nullptr, abIndex, true) && asset) {
+                      for (const EffRenderInfo& entry : self->sTRenders) {
+                        entry.Show(asset.As<Texture>());
+                      }
+                    }
+                  });
+}
+
+void EffectAdded::SetEffectWave(float Time, float playTime, int shape) {
+  if (const Ref<Material> material = FirstMaterial(*this)) {
+    material->SetFloat("_time", Time);
+    material->SetFloat("_playTime", playTime);
+    material->SetInt("_shape", shape);
+  }
+}
+
+void EffectAdded::ResetParam() {
+  if (const Ref<Material> material = FirstMaterial(*this)) {
+    material->SetInt("_shape", 0);
+  }
+}
+
+}  // namespace gannet
