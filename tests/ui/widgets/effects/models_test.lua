@@ -1,0 +1,60 @@
+local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
+local stage = dofile(os.getenv("GANNET_TESTS") .. "/support/stage.lua")
+local ui = dofile(os.getenv("GANNET_TESTS") .. "/support/ui.lua")
+
+check.case("without the component nothing happens", function()
+  UIModel.UseLight(true)
+  check.equal({ UIModel.CheckShadowRenderTransparent(), UIModel.Create("Crate") }, { -999 })
+end)
+
+local studios = stage.spawn("Studios")
+
+check.case("a studio draws its model, and is used again once all users have left", function()
+  local first, second = UIModel.Create("Crate", 0, -5), UIModel.Create("Crate", 64, 32)
+  check.equal({ first:Equals("Crate", 256, 256), second.texture.width }, { true, 64 })
+  check.near(second.camera.transform.parent.localPosition, { x = 200, y = 2000, z = 2000 })
+  check.equal(first.model.gameObject.layer, studios.layer)
+  ui.add(ui.node(ui.screen(), "View", { 0, 0, 256, 256 }), Engine.RawImage, { texture = first.texture })
+  Host.Frames(1)
+  check.pixel(128, 100, "#ff0000")
+  check.pixel(4, 250, "#0000ff")
+
+  first:Use(7)
+  check.equal({ first:Release(), first:Release(), first.camera.enabled }, { false, true, false })
+  check.raises("Exception", UIModel.Create, "Crate", 1 << 30, 1)
+  local empty = UIModel.Create("Nothing")
+  Host.Console()
+  check.equal({ empty.id, empty.model }, { first.id })
+end)
+
+check.case("the model is fitted to the picture and turns with its reference", function()
+  local node = UIModel.Create("Crate")
+  node:SetViewRotation(0, 0, 0)
+  node.model.localScale = stage.vec(1, 1, 1)
+  node:SetCameraDistance(3)
+  check.near(node.camera.transform.localPosition, stage.vec(0, 0, -3))
+  local span = (0.5 / 2.5 + 0.5 / 3.5) / math.tan(math.rad(30)) / 2
+  check.near(node.model.localScale.x, 0.33 / span, 0.01)
+
+  node:SetLocalRotation(0, 100, 0)
+  node.related = Engine.GameObject.New("Reference").transform
+  Host.Frames(1)
+  check.near(node.model.localEulerAngles.y, 10, 0.1)
+end)
+
+check.case("the light and the shadow option", function()
+  local light = stage.child(studios, "Directional Light").gameObject
+  check.equal(light.activeSelf, false)
+  UIModel.UseLight(true)
+  check.equal(light.activeSelf, true)
+  check.equal({ UIModel.SetShadowRenderTransparent(false), UIModel.CheckShadowRenderTransparent() }, { -5, -5 })
+  check.logged("shadowTransparentReceive: true", 1)
+  check.logged("shadowTransparentReceive: false", 1)
+end)
+
+check.case("nodes outlive their studios harmlessly", function()
+  local node = UIModel.Create("Crate")
+  stage.remove(studios)
+  node:SetCameraDistance(1)
+  check.equal({ node:Release(), node.texture, UIModel.Instance }, { true })
+end)
