@@ -4,16 +4,6 @@
 #include "ui/text/localisation/MultilingualMgr.h"
 
 namespace gannet {
-namespace {
-
-// A picture that is still on its way would replace the shown one when it arrives.
-template <class Node>
-bool ShowsAlready(const Component& graphic, const Object* shown, std::string_view name) {
-  const Ref<Node> node = graphic.GetComponent<Node>();
-  return HasName(shown, name) && (!node || node->resName.empty() || node->resName == name);
-}
-
-}  // namespace
 
 void MultilingualPicture::SetMultilingualImageName(std::string_view name) {
   imageName = name;
@@ -59,7 +49,7 @@ void MultilingualImage::SetName() {
 void MultilingualImage::ShowPicture() {
   const Ref<Image> image = GetComponent<Image>();
   const std::string name = MultilingualMgr::Instance().SpriteName(imageName);
-  if (image && !ShowsAlready<ImageNode>(*image, image->GetSprite(), name)) {
+  if (image && NeedsLoad<ImageNode>(*image, image->GetSprite(), name)) {
     ImageNode::Load<ImageNode>(image, name, [](Image* loaded) {
       if (loaded) {
         loaded->SetNativeSize();
@@ -71,7 +61,7 @@ void MultilingualImage::ShowPicture() {
 void MultilingualRawImage::ShowPicture() {
   const Ref<RawImage> rawImage = GetComponent<RawImage>();
   const std::string name = MultilingualMgr::Instance().AssetName(imageName);
-  if (rawImage && !ShowsAlready<RawImageNode>(*rawImage, rawImage->GetTexture(), name)) {
+  if (rawImage && NeedsLoad<RawImageNode>(*rawImage, rawImage->GetTexture(), name)) {
     RawImageNode::Load<RawImageNode>(rawImage, name);
   }
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/floating/AnimationText.h"
 
 #include "platform/base/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/Text.h"
