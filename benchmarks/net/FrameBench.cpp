@@ -1,10 +1,12 @@
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <lua.hpp>
 
 #include "Bench.h"
+#include "core/XLog.h"
 #include "net/XUtility.h"
 #include "net/tcp/XNetwork.h"
 #include "platform/base/Numbers.h"
@@ -18,7 +20,9 @@ namespace {
 class Wire {
 public:
   Wire() : mState(mRuntime.StartGame()) {
-    mState.DoString("count = 0 function OnNetworkReceived(buffer, length) count = count + 1 end", "setup");
+    XLog::useLog = false;
+    mState.DoString("count = 0 function OnNetworkReceived(buffer, length) count = count + 1 end",
+                    "setup");
   }
 
   void ReceiveThroughModule(const std::string& bytes, int frames) {
@@ -40,7 +44,8 @@ public:
   void ReceiveBare(const std::string& bytes) {
     const std::jthread server = Serve(bytes);
     const int client = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(Port())), {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in address{
+        AF_INET, htons(static_cast<uint16_t>(Port())), {htonl(INADDR_LOOPBACK)}};
     if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
       throw IOException("cannot connect");
     }
@@ -59,6 +64,9 @@ private:
 
   std::jthread Serve(const std::string& bytes) const {
     return std::jthread([this, &bytes] {
+      // The listening socket does not block.
+      pollfd waiting{mPort.Descriptor(), POLLIN, 0};
+      poll(&waiting, 1, -1);
       const int client = accept(mPort.Descriptor(), nullptr, nullptr);
       send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
       close(client);
@@ -98,14 +106,16 @@ GANNET_BENCH(frames, 2.5) {
     bytes += XUtility::GetBytes(int16_t{64}, true) + fmt::format("{:64}", frame);
   }
   Wire wire;
-  return TimeRatio([&] { wire.ReceiveThroughModule(bytes, FRAMES); }, [&] { wire.ReceiveBare(bytes); }, 9);
+  return TimeRatio([&] { wire.ReceiveThroughModule(bytes, FRAMES); },
+                   [&] { wire.ReceiveBare(bytes); }, 9);
 }
 
 GANNET_BENCH(big_frame, 2) {
   Wire wire;
   std::make_shared<XNetwork>()->MessageUseIntSize();
   const auto timePerByte = [&](int32_t size) {
-    const std::string bytes = XUtility::GetBytes(size, true) + std::string(static_cast<size_t>(size), 'x');
+    const std::string bytes =
+        XUtility::GetBytes(size, true) + std::string(static_cast<size_t>(size), 'x');
     return BestTime([&] { wire.ReceiveThroughModule(bytes, 1); }) / size;
   };
   return timePerByte(32 << 20) / timePerByte(1 << 20);

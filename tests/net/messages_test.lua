@@ -43,6 +43,9 @@ check.case("a reused message keeps its buffer but reads only its own payload", f
   check.equal({ second:GetLength(), second:GetBuffer() }, { 3, "abconger payload" })
   check.raises("IOException", second.Read, second, 4)
   check.raises("IOException", second.Read, second, -1)
+  second:WriteBytes(("x"):rep(100000), 100000)
+  second:Reset()
+  check.equal(filled("short"):GetBuffer(), "short", "a long leftover is dropped")
 end)
 
 check.case("the pool holds a message once, and starts over beyond 21", function()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/base/MainThread.h"
@@ -23,12 +25,14 @@ public:
 
   // Nothing happens for a message that is idle already.
   void GiveBack(std::shared_ptr<Message> message) {
+    std::vector<std::shared_ptr<Message>> dropped;  // freed once the lock is open again
     const std::lock_guard lock(mLock);
     if (std::find(mIdle.begin(), mIdle.end(), message) != mIdle.end()) {
       return;
     }
     if (mIdle.size() > IDLE_LIMIT) {
-      mIdle.clear();
+      dropped.reserve(IDLE_LIMIT + 1);
+      dropped.swap(mIdle);
     }
     mIdle.push_back(std::move(message));
   }
@@ -41,6 +45,23 @@ public:
 private:
   static constexpr size_t IDLE_LIMIT = 20;
 
+  // In a burst both threads come here for every frame. They hold the lock for a few instructions,
+  // and going to sleep on it would cost far more than the frame.
+  class SpinLock {
+  public:
+    void lock() {
+      for (int tries = 1; mHeld.test_and_set(std::memory_order_acquire); ++tries) {
+        if (tries > 1000) {
+          std::this_thread::yield();
+        }
+      }
+    }
+    void unlock() { mHeld.clear(std::memory_order_release); }
+
+  private:
+    std::atomic_flag mHeld;
+  };
+
   std::shared_ptr<Message> TakeIdle() {
     const std::lock_guard lock(mLock);
     if (mIdle.empty()) {
@@ -51,7 +72,7 @@ private:
     return message;
   }
 
-  std::mutex mLock;
+  SpinLock mLock;
   std::vector<std::shared_ptr<Message>> mIdle;
 };
 

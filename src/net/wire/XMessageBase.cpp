@@ -7,6 +7,8 @@
 namespace gannet {
 namespace {
 
+constexpr size_t MAX_LEFTOVER = 4096;
+
 MessagePool<XMessageBase>& sMessageQueue = Immortal<MessagePool<XMessageBase>>();
 
 }  // namespace
@@ -31,6 +33,11 @@ void XMessageBase::Init(IXReadStream& stream, int size) {
   ResetPosition();
   stream.Read(mStream, size);
   StartOver(size);
+  // Lua is handed the whole buffer, so one huge frame would slow down every later one.
+  if (mStream.size() - mEnd > MAX_LEFTOVER) {
+    mStream.resize(mEnd);
+    mStream.shrink_to_fit();
+  }
 }
 
 void XMessageBase::Reset() {

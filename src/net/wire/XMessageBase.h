@@ -22,7 +22,7 @@ public:
   void Init(IXReadStream& stream, int size);
 
   void Reset() override;
-  // The whole backing buffer, with whatever longer payloads left behind this one.
+  // The whole backing buffer, with a little of what longer payloads left behind this one.
   std::optional<std::string_view> GetBuffer() const override { return mStream; }
   // Of the frame that it was filled from; writes do not change it.
   int GetLength() const override { return mLength; }
