@@ -29,7 +29,7 @@ public:
 };
 
 // The facade of a panel's horizontal and vertical layout groups.
-class XUILayoutGroup {
+class XUILayoutGroup : public Bindable {
 public:
   static HorizontalOrVerticalLayoutGroup* Get(int uiId, int itemId);
   static void SetPadding(int uiId, int itemId, int left, int right, int top, int bottom);

@@ -95,7 +95,7 @@ void DescribeContainerFacades(TypeRegistry& types) {
       .Defaults(Ease::Unset)
       .Static("StopTween", &XUICanvasGroup::StopTween)
       .Static("SetActive", &XUICanvasGroup::SetActive);
-  types.Statics("Gannet.FastUI.XUILayoutGroup")
+  types.Class<XUILayoutGroup, Bindable>("Gannet.FastUI.XUILayoutGroup").New<>()
       .Static("Get", &XUILayoutGroup::Get)
       .Static("SetPadding", &XUILayoutGroup::SetPadding)
       .Static("SetChildAlignment", &XUILayoutGroup::SetChildAlignment)
@@ -104,7 +104,7 @@ void DescribeContainerFacades(TypeRegistry& types) {
       .Static("SetBulletinDataCount", &XUILayoutGroup::SetBulletinDataCount)
       .Static("SetBulletinAutoInterval", &XUILayoutGroup::SetBulletinAutoInterval)
       .Static("SetBulletinRefreshFunc", &XUILayoutGroup::SetBulletinRefreshFunc);
-  types.Statics("Gannet.FastUI.XUILayoutLoopMoveGroup")
+  types.Class<XUILayoutLoopMoveGroup, Bindable>("Gannet.FastUI.XUILayoutLoopMoveGroup").New<>()
       .Static("Get", &XUILayoutLoopMoveGroup::Get)
       .Static("GetLoopMoveBar", &XUILayoutLoopMoveGroup::GetLoopMoveBar)
       .Static("SetLoopMoveBarDataCount", &XUILayoutLoopMoveGroup::SetLoopMoveBarDataCount)

@@ -6,7 +6,7 @@
 namespace gannet {
 
 // The facade of the looping banners, each of which is on the object of a layout group.
-class XUILayoutLoopMoveGroup {
+class XUILayoutLoopMoveGroup : public Bindable {
 public:
   static HorizontalOrVerticalLayoutGroup* Get(int uiId, int itemId);
   static LoopMoveBar* GetLoopMoveBar(int uiId, int itemId);

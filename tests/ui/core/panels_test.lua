@@ -32,6 +32,12 @@ check.case("an element keeps its id, and a destroyed one keeps its slot", functi
   check.equal(XUI.AddUIElement(p.id, button("Third"), "Button"), 2)
   check.equal(XUI.AddUIElement(p.id, XUI.AddTransform(p.id, ""), "Second", "Image"), 0)
   check.equal(p:GetUIElementById(Kind.Type_Image, 0).name, "Second")
+  local localised = second:GetComponent(MultilingualImage)
+  localised.imageName = "title"
+  Tools.SetTransformImage(second.transform, "", false)
+  check.equal(localised.imageName, "")
+  XUI.AddUIElement(p.id, ui.add(ui.node(p, "Label"), Engine.Text), "Text")
+  check.equal(p.labels[1]:GetComponent(MultilingualText).fontIndex, 0)
   check.equal({ XUI.AddUIElement(p.id, second, "button"), XUI.AddUIElement(p.id, second, "Text"),
     XUI.AddButton(p.id, "Nobody"), XUI.AddUIElement(p.id, "Second", Kind.Type_Struct) }, { -1, -1, -1, -1 })
 end)

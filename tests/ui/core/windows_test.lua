@@ -176,7 +176,10 @@ case("whatever the tables do from their functions, the chain holds just the open
   for i = 1, 5 do
     local window = { type = i % 4 - 1 }
     for name in (LIFE .. " onEnable onDisable"):gmatch("%S+") do
-      window[name] = function() if math.random(3) == 1 then act() end end
+      window[name] = function(self)
+        assert(self == window, name)
+        if math.random(3) == 1 then act() end
+      end
     end
     all[i] = add(window)
   end

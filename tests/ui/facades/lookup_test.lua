@@ -24,6 +24,14 @@ local FACADES = {
   { "XGridLayoutGroup", "GridLayoutGroup", "grids", Engine.GridLayoutGroup, "Get", { SetConstraint = { 1, 2 } } },
   { "XUICanvas", "Canvas", "panels", Engine.Canvas, "Get", { SetSortingOrder = { 1 } } },
   { "XUICanvasGroup", "CanvasGroup", "widgets", Engine.CanvasGroup, "Get", { TweenAlpha = { 0, 1 }, StopTween = { true } } },
+  { "XUIText", "Text", "labels", Engine.Text, "Get", { SetText = { "a" } } },
+  { "XUIReelScrollRect", "ReelScrollRect", "loopScrollViews", ReelScrollRect, "Get", {
+    GetTotalCount = { gives = 0 }, GetTransIndex = { 1, gives = -1 }, GetDataIndex = { 0, gives = -1 },
+    GetFirstDataIndex = { gives = 0 }, IsDragging = { gives = false } } },
+  { "XUILayoutLoopMoveGroup", "LayoutGroup", "layoutLists", Engine.VerticalLayoutGroup, "Get", {} },
+  { "XUIImage", "Image", "images", Engine.Image, "Get", { SetActive = { true } } },
+  { "XUIRawImage", "RawImage", "textures", Engine.RawImage, "Get", { SetActive = { true } } },
+  { "XUIAnimationText", "animationText", "animationText", AnimationText, "GetAnimationText", { RemoveAnimationText = {} } },
   { "XUIEffect", "UIEffect", "particleRenders", Gannet.UIEffect, "Get", { GetLayerAndOrder = { gives = "Default" } } },
 }
 
@@ -55,6 +63,12 @@ check.case("the exceptions to the lookup", function()
   Fast.XUIParticle.SetSortingOrder(NO_PANEL, 5)
   check.logged("无法找到", 0)
   check.equal(pcall(function() return assert(Fast.XUIAnimator) end), false)
+
+  for operation, facade in pairs({ BulletinBar = "XUILayoutGroup", LoopMoveBar = "XUILayoutLoopMoveGroup", PageScrollRect = "XUIScrollRect" }) do
+    check.equal(Fast[facade]["Get" .. operation](panel.id, OUTSIDE), nil)
+    check.logged("无法找到", 1)
+    check.logged("找不到" .. operation .. "组件", 1)
+  end
 
   Fast.XUITransform.SetParentTransform(panel.id, 4, 5)
   check.logged("无法找到", 2)

@@ -223,15 +223,12 @@ void XUI::DetachScript(bool callDestroy) {
   if (!table) {
     return;
   }
-  if (callDestroy) {
-    LuaFunction(mDestroyFunction).Call(table);
-  }
-  if (!mScriptTable) {
-    mHandlers = {};
-    ForgetPointerHandlers();
-    ReleaseFunctions();
-  }
-  // Its "onDestroy" may have opened the next window with this very panel.
+  // "onDestroy" may open the next window with this very panel, which must not call this table then.
+  const LuaFunction onDestroy = callDestroy ? mDestroyFunction : nullptr;
+  mHandlers = {};
+  ForgetPointerHandlers();
+  ReleaseFunctions();
+  onDestroy.Call(table);
   if (mScriptTable != table) {
     LeaveTable(table);
   }

@@ -14,6 +14,8 @@
 #include "ui/core/panels/XUI.h"
 #include "ui/facades/XUITransform.h"
 #include "ui/widgets/floating/AnimationText.h"
+#include "ui/text/localisation/MultilingualImage.h"
+#include "ui/text/localisation/MultilingualText.h"
 #include "ui/widgets/graphics/ImageSwitcher.h"
 #include "ui/widgets/lists/ReelScrollRect.h"
 
@@ -90,11 +92,25 @@ const ElementKind* KindNamed(std::string_view name) {
   return kind == std::end(KINDS) ? nullptr : kind;
 }
 
+void AddLanguageCompanion(Component& element, XUIElementType type) {
+  if (type == Type_Text) {
+    MultilingualText::Accompany(static_cast<Text&>(element));
+  } else if (type == Type_Image) {
+    element.GetGameObject().GetOrAddComponent<MultilingualImage>();
+  } else if (type == Type_RawImage) {
+    element.GetGameObject().GetOrAddComponent<MultilingualRawImage>();
+  }
+}
+
 }  // namespace
 
 int XUI::AddUIElement(Component* c, XUIElementType eleType) {
   const ElementKind* kind = KindOf(eleType);
-  return c && kind ? kind->add(*this, *c) : -1;
+  const int itemId = c && kind ? kind->add(*this, *c) : -1;
+  if (itemId >= 0) {
+    AddLanguageCompanion(*c, eleType);
+  }
+  return itemId;
 }
 
 int XUI::AddUIElement(std::string_view objPath, XUIElementType eleType) {

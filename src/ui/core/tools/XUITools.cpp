@@ -13,6 +13,7 @@
 #include "ui/core/events/EventDecorate.h"
 #include "ui/core/nodes/PictureNodes.h"
 #include "ui/core/panels/XUI.h"
+#include "ui/text/localisation/MultilingualImage.h"
 #include "ui/widgets/lists/GroupCell.h"
 
 namespace gannet {
@@ -209,6 +210,10 @@ void XUITools::SetTransformImage(Transform& tf, std::string_view spName, bool us
     image->SetNativeSize();
   } else if (!spName.empty() && NeedsLoad<ImageNode>(*image, image->GetSprite(), spName)) {
     LoadSprite(*image, spName, useSpriteSize);
+  }
+  // A language switch would replace the sprite that was just asked for.
+  if (const Ref<MultilingualImage> localised = tf.GetComponent<MultilingualImage>()) {
+    localised->SetMultilingualImageName("");
   }
 }
 
