@@ -25,7 +25,7 @@ local FACADES = {
   { "XUICanvas", "Canvas", "panels", Engine.Canvas, "Get", { SetSortingOrder = { 1 } } },
   { "XUICanvasGroup", "CanvasGroup", "widgets", Engine.CanvasGroup, "Get", { TweenAlpha = { 0, 1 }, StopTween = { true } } },
   { "XUIText", "Text", "labels", Engine.Text, "Get", { SetText = { "a" } } },
-  { "XUIReelScrollRect", "ReelScrollRect", "loopScrollViews", ReelScrollRect, "Get", {
+  { "XUIReelScrollRect", "ReelScrollRect", "loopScrollViews", ReelVerticalScrollRect, "Get", {
     GetTotalCount = { gives = 0 }, GetTransIndex = { 1, gives = -1 }, GetDataIndex = { 0, gives = -1 },
     GetFirstDataIndex = { gives = 0 }, IsDragging = { gives = false } } },
   { "XUILayoutLoopMoveGroup", "LayoutGroup", "layoutLists", Engine.VerticalLayoutGroup, "Get", {} },
