@@ -1,4 +1,5 @@
 #pragma shader "Study/PlaneShadow"
+#include "Common.glsl"
 #pragma queue 2600
 #pragma blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
 #pragma cull Off

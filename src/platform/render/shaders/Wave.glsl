@@ -1,4 +1,5 @@
 #pragma shader "Effect/Wave"
+#include "Common.glsl"
 #pragma queue 3000
 #pragma blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
 #pragma cull Off

@@ -7,6 +7,7 @@ local screen, id = newPanel()
 local panel = screen:GetComponent(Gannet.XUI)
 local unit = Engine.GameObject.New("Unit").transform
 local template = Engine.Resources.Load("Bar")
+Gannet.XAssetBundleManager.Load("art.ab")
 
 check.case("bars take free ids, undo their unit's scale, and come back from the pool", function()
   Bars.SetHp(id, 0, 1)

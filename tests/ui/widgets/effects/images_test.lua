@@ -5,6 +5,9 @@ local Images, Raws = Gannet.FastUI.XUIImage, Gannet.FastUI.XUIRawImage
 
 local id, image, raw
 
+-- Pictures of an open bundle load at once.
+Gannet.XAssetBundleManager.Load("art.ab")
+
 -- Each is item 0 of its kind.
 local function case(name, body)
   check.case(name, function()
@@ -48,7 +51,7 @@ case("pictures load by name, and the name asked for last stays", function()
 end)
 
 case("a plain image is resized to show an amount", function()
-  image.fillMethod, image.fillAmount = Engine.FillMethod.Horizontal, 0.5
+  image.fillMethod, image.fillAmount = Engine.Image.FillMethod.Horizontal, 0.5
   for _, step in ipairs({ { 0.0005, false, 50, 0.5 }, { 2, true, 100, 1 }, { -1, false, 100, 1 }, { 0.25, true, 25, 0.25 } }) do
     Images.SetFillAmount(id, 0, step[1])
     check.equal({ step[1], image.enabled, image.transform.rect.width, image.fillAmount }, step)

@@ -91,13 +91,16 @@ check.case("AutoEnd acts for the player and finishes once", function()
   Host.Frames(1)
   check.equal({ clicks, heard }, { { true }, { "finish7" } })
 
-  image = element()
-  local button = ui.add(image, Gannet.PressButton)
-  for _, event in ipairs({ "onPressUp", "onPressDown", "onClick" }) do
-    button[event]:AddListener(function() heard[#heard + 1] = event end)
-  end
-  focus(image):AutoEnd()
-  check.equal(heard, { "onClick", "onPressDown", "onPressUp", "finish7" })
+  heard = {}
+  local button = Engine.Object.Instantiate(Engine.Resources.Load("Press"))
+  button.name = "Press"
+  Gannet.XUI.Link(button, setmetatable({}, {
+    __index = function(_, name)
+      return name:find("_Press$") and function() heard[#heard + 1] = name end or nil
+    end,
+  }), false)
+  focus(button):AutoEnd()
+  check.equal(heard, { "OnButton_Press", "OnButtonDown_Press", "OnButtonUp_Press", "finish7" })
 end)
 
 check.case("a step that is cut short asks once for a retry", function()
