@@ -1,0 +1,199 @@
+local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
+local reel = dofile(os.getenv("GANNET_TESTS") .. "/ui/widgets/lists/reel.lua")
+local ui = reel.ui
+
+local TOP, BOTTOM = 800, 300
+local Movement = Engine.ScrollRect.MovementType
+
+local function filled(options, fields, start)
+  local panel, list = reel.new(options, fields)
+  panel.call("RefillCells", start or 0)
+  return panel, list
+end
+
+local function dragBy(steps, dx, dy)
+  ui.drag({ 300, 400 }, { 300, 415 })
+  for step = 1, steps do ui.move(300 + dx * step, 415 + dy * step) end
+end
+
+check.case("a refill shows one run of entries, as far as the data and the pool go", function()
+  for _, case in ipairs({
+    { {}, { totalCount = 100 }, 10, { 11, 17 } },
+    { {}, { totalCount = 3 }, 0, { 1, 3 } },
+    { {}, { totalCount = 3 }, 5, {} },
+    { { cells = 6 }, { totalCount = 100 }, 0, { 1, 6 } },
+    { { cells = 0 }, { totalCount = 100 }, 0, {} },
+    { {}, { totalCount = 100, reverseDirection = true }, 4, { 97, 100 } },
+    { { grid = true, cells = 40 }, { totalCount = 10 }, 0, { 1, 10 } },
+    { { grid = true, width = 0, height = 0 }, { totalCount = 10 }, 0, { 1, 1 } },
+  }) do
+    local shown = filled(case[1], case[2], case[3]).shown()
+    check.equal({ shown[1], shown[#shown] }, case[4])
+    Host.Frames(3)
+  end
+end)
+
+check.case("cells follow the finger exactly while rows are recycled", function()
+  for _, case in ipairs({
+    { {}, { totalCount = 1000 }, 0, 0, 40 },
+    { {}, { totalCount = -1 }, 0, 0, -40 },
+    { { bottom = true }, { totalCount = 1000, reverseDirection = true }, 500, 0, 40 },
+    { { horizontal = true }, { totalCount = 1000 }, 0, -40, 0 },
+    { { grid = true, cells = 40 }, { totalCount = 1000 }, 402, 0, -40 },
+  }) do
+    local panel, list = filled(case[1], case[2], case[3])
+    local perRow, horizontal = list:GetCount(), case[1].horizontal
+    Host.Frames(10)
+    -- Where the first row of all would be, were it shown.
+    local function origin()
+      local first = panel.shown()[1]
+      local at, before = panel.cell(first).position, (first - 1) // perRow * 100
+      return horizontal and at.x - before or at.y + before
+    end
+    local start, first = origin(), list.itemTypeStart
+    dragBy(20, case[4], case[5])
+    check.near(origin() - start, 20 * (case[4] + case[5]), 0.1)
+    assert(math.abs(list.itemTypeStart - first) >= 6 * perRow)
+    check.equal((list.itemTypeStart - first) % perRow, 0)
+    check.equal(#panel.shown() % perRow, 0)
+    check.equal(panel.call("IsDragging"), true)
+    ui.up(0, 0)
+  end
+end)
+
+check.case("a released list coasts, and springs back from its end", function()
+  local panel, list = filled({}, { totalCount = 25 })
+  dragBy(8, 0, 60)
+  ui.up(300, 895)
+  local released = list.itemTypeEnd
+  Host.Frames(240)
+  assert(released < 15)
+  check.equal(panel.call("GetLastDataIndex"), 24)
+  check.near(panel.cell(25).position.y, BOTTOM + 50, 0.1)
+end)
+
+check.case("a pull past the last entry is reported once in each drag", function()
+  local panel = filled({}, { totalCount = 3 })
+  for _, case in ipairs({ { 150, 0 }, { 300, 1 }, { 300, 2 } }) do
+    ui.drag({ 300, 400 }, { 300, 415 }, { 300, 415 + case[1] }, { 300, 415 }, { 300, 415 + case[1] })
+    ui.up(300, 415)
+    Host.Frames(60)
+    check.equal(panel.pulls, case[2])
+  end
+end)
+
+check.case("snaps start at the entry's row or the last page, and clamp until the list rests", function()
+  local panel, list = filled({}, { totalCount = 100 })
+  for _, case in ipairs({ { 20, 21 }, { 97, 96 } }) do
+    panel.call("SnapToElement", case[1])
+    check.equal(list.movementType, Movement.Clamped)
+    Host.Frames(3)
+    check.near(panel.cell(case[2]).position.y, TOP - 50, 0.1)
+    check.equal(list.movementType, Movement.Elastic)
+  end
+  for _, step in ipairs({ { "SnapToEnd" }, { "RefillCellsFromEnd", 100 } }) do
+    panel.call("RefillCells", 0)
+    panel.call(table.unpack(step))
+    check.near(panel.cell(100).position.y, BOTTOM + 50, 0.1)
+  end
+  panel.call("SetTotalCount", 30)
+  panel.call("RefreshCells")
+  check.near(panel.cell(30).position.y, BOTTOM + 50, 0.1)
+end)
+
+check.case("the normalized position spans all entries, from the top", function()
+  local panel, list = reel.new({}, { totalCount = 10005 })
+  check.equal(list.verticalNormalizedPosition, 0.5)
+  panel.call("RefillCells", 0)
+  for _, case in ipairs({ { 0.5, 5001 }, { 0.5001, 5002 }, { 1, 10001 }, { 0, 1 } }) do
+    panel.call("SetVerticalNormalizedPosition", case[1])
+    Host.Frames(5)
+    check.near(panel.cell(case[2]).position.y, TOP - 50, 0.5)
+    check.near(list.verticalNormalizedPosition, case[1], 1e-5)
+  end
+end)
+
+check.case("an inactive list refills once, from the last start that was asked for", function()
+  local panel = reel.new({}, { totalCount = 100 })
+  panel.call("SetActive", false)
+  panel.call("RefillCells", 50)
+  panel.call("RefillCells", 0)
+  panel.call("SetActive", true)
+  check.equal(panel.events, 0)
+  Host.Frames(2)
+  check.equal({ panel.shown()[1], panel.events }, { 1, 7 })
+end)
+
+check.case("the facade pages, and maps between cells and entries", function()
+  local panel, list = filled({}, { totalCount = 20 })
+  check.equal({ panel.call("GetDataIndex", panel.call("GetTransIndex", 3)), panel.call("GetTransIndex", 15) }, { 3, -1 })
+  for _, case in ipairs({
+    { 1, "NextItem" }, { 7, "NextPage" }, { 13, "NextPage" }, { 13, "NextItem" }, { 12, "PreItem" },
+    { 5, "PrePage" }, { 0, "PrePage" }, { 6, "FixedPosition", 7, 3, false },
+    { 9, "FixedPosition", 7, 3, true }, { 18, "FixedPosition", 20, 3, true },
+    { 18, "FixedPosition", 1, 0, true }, { 0, "ClearCells" },
+  }) do
+    panel.call(table.unpack(case, 2))
+    check.equal(list.itemTypeStart, case[1], case[2])
+  end
+  check.equal({ panel.shown(), panel.call("GetTotalCount") }, { {}, 0 })
+end)
+
+check.case("a handler may refill, clear, fail or destroy in mid-event", function()
+  local actions = {
+    function(panel) panel.call("RefillCells", 60) end,
+    function(panel) panel.call("ClearCells") end,
+    function(panel) panel.call("SnapToEnd") end,
+    function(panel) panel.call("SetVerticalNormalizedPosition", 0.9) end,
+    function() error("sunk") end,
+    function(panel) Engine.Object.DestroyImmediate(panel.Behaviour.gameObject) end,
+  }
+  for _, action in ipairs(actions) do
+    for _, trigger in ipairs({ 3, 9 }) do
+      local panel, list = reel.new({}, { totalCount = 100 })
+      function panel.onFill(index)
+        if index == trigger then
+          panel.onFill = nil
+          action(panel)
+        end
+      end
+      panel.call("RefillCells", 0)
+      dragBy(6, 0, 80)
+      ui.up(0, 0)
+      check.equal(panel.onFill, nil)
+      if not Engine.IsNull(list) then check.equal(#panel.shown() + list.poolNode.childCount, 12) end
+    end
+  end
+  check.logged("sunk", 2)
+end)
+
+check.case("the animation scrolls to either end, or by an offset", function()
+  local panel, list = filled({}, { totalCount = 9 })
+  ui.add(list, ReelScrollRectAnimation)
+  for _, case in ipairs({ { 5, "AutoScrollToEnd" }, { 1, "AutoScrollToTop" }, { 4, "ScrollOffSet", 0, 300, -600 } }) do
+    panel.call(table.unpack(case, 2))
+    Host.Frames(80)
+    check.near(panel.cell(case[1]).position.y, TOP - 50, 11)
+  end
+end)
+
+check.case("a list that centres ends a drag with a cell on its pivot, at any scale", function()
+  local panel, list = filled({}, { totalCount = 50, centerOnChild = true })
+  list.transform.localScale = { x = 2, y = 2, z = 2 }
+  dragBy(4, 0, 60)
+  ui.up(300, 655)
+  Host.Frames(10)
+  check.equal(panel.focus, { panel.call("GetTransIndex", 4), 4 })
+  check.near(panel.cell(4).position.y, 550, 0.1)
+end)
+
+check.case("a short chat stays put, and a long one is elastic", function()
+  local panel, list = filled({}, { totalCount = 2 })
+  ui.add(list.content, ChatContent)
+  Host.Frames(2)
+  check.equal({ list.movementType, list.content.anchoredPosition.y }, { Movement.Unrestricted, 300 })
+  panel.call("SetTotalCount", 30)
+  panel.call("RefreshCells")
+  Host.Frames(2)
+  check.equal(list.movementType, Movement.Elastic)
+end)
