@@ -11,9 +11,26 @@ local TEXTS = {
   chat = { "Chat", "聊天" },
   gallery = { "Gallery", "画廊" },
   effects = { "Effects", "特效" },
+  ledger = { "{0} ships in the ledger", "船册共 {0} 艘" },
+  crates = { "{0} crates", "{0} 箱" },
+  chosen = { "Chose {0}", "已选 {0}" },
 }
 
 local words = { language = 1 }
+local manager = MultilingualMgr.Instance
+local keys, byKey = {}, {}
+
+manager:SetLuaTable({ nativeGetString = function(key) return byKey[key][words.language] end })
+manager:SwitchLanguage(words.language)
+
+-- The number by which a `MultilingualText` asks for this text.
+function words.key(name)
+  if not keys[name] then
+    byKey[#byKey + 1] = TEXTS[name]
+    keys[name] = #byKey
+  end
+  return keys[name]
+end
 
 function words.get(key, ...)
   return TEXTS[key][words.language]:format(...)
@@ -21,6 +38,7 @@ end
 
 function words.switch()
   words.language = 3 - words.language
+  manager:SwitchLanguage(words.language)
 end
 
 return words

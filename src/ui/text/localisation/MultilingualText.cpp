@@ -125,7 +125,8 @@ Text* MultilingualText::FindLabel() {
 }
 
 void MultilingualText::FollowLanguage() {
-  if (key > 0) {
+  // A translated link changes with the language even when the text before it has no key.
+  if (key > 0 || dynamic_cast<MultilingualLinkText*>(FindLabel())) {
     mLanguageSubscription.Begin(MultilingualMgr::Instance().changeLanguage,
                                 MethodCallback(this, &MultilingualText::ChangeLanguage));
   }
