@@ -3,7 +3,7 @@ local reel = dofile(os.getenv("GANNET_TESTS") .. "/ui/widgets/lists/reel.lua")
 local ui = reel.ui
 
 local TOP, BOTTOM = 800, 300
-local Movement = Engine.ScrollRect.MovementType
+local Movement = Engine.MovementType
 
 local function filled(options, fields, start)
   local panel, list = reel.new(options, fields)
@@ -62,14 +62,14 @@ check.case("cells follow the finger exactly while rows are recycled", function()
 end)
 
 check.case("a released list coasts, and springs back from its end", function()
-  local panel, list = filled({}, { totalCount = 25 })
+  local panel, list = filled({}, { totalCount = 20 })
   dragBy(8, 0, 60)
   ui.up(300, 895)
   local released = list.itemTypeEnd
   Host.Frames(240)
   assert(released < 15)
-  check.equal(panel.call("GetLastDataIndex"), 24)
-  check.near(panel.cell(25).position.y, BOTTOM + 50, 0.1)
+  check.equal(panel.call("GetLastDataIndex"), 19)
+  check.near(panel.cell(20).position.y, BOTTOM + 50, 0.1)
 end)
 
 check.case("a pull past the last entry is reported once in each drag", function()

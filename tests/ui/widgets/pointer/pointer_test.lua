@@ -71,6 +71,7 @@ check.case("a drag panel posts the scene point under the finger", function()
     messages = {}
     ui.drag({ 150, 150 }, { 500, 150 })
     ui.up(500, 150)
+    Host.Frames(1)
     ui.tap(500, 150)
     check.equal({ messages[1][1], messages[2][1], messages[3][1], #messages }, { "OnPanelDragBegin", "OnPanelDrag", "OnPanelDragEnd", 3 })
     check.near({ messages[1][2], messages[2][2] }, { 10, moved[2] }, 0.01)
