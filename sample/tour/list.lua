@@ -15,6 +15,14 @@ return function(play)
   Host.PointerDown(trackX, trackY)
   Host.Until(function() return rows.itemTypeStart > 1000 end, 30)
   Host.PointerUp(trackX, trackY)
-  play.tap("Rows")
+
+  Host.Frames(2)
+  local row = rows.content:GetChild(5)
+  local point = Gannet.XUIManager.GetUICamera():WorldToScreenPoint(row.position)
+  Host.PointerDown(point.x, point.y)
+  Host.PointerUp(point.x, point.y)
+  Host.Frames(3)
+  local status = play.find("Status"):GetComponent(Engine.Text).text
+  assert(status:find(row:Find("Ship"):GetComponent(Engine.Text).text, 1, true), status)
   play.shot("list")
 end

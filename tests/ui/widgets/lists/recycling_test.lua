@@ -102,8 +102,9 @@ check.case("snaps start at the entry's row or the last page, and clamp until the
 end)
 
 check.case("the normalized position spans all entries, from the top", function()
-  local panel, list = reel.new({}, { totalCount = 10005 })
+  local panel, list = reel.new({})
   check.equal(list.verticalNormalizedPosition, 0.5)
+  list.totalCount = 10005
   panel.call("RefillCells", 0)
   for _, case in ipairs({ { 0.5, 5001 }, { 0.5001, 5002 }, { 1, 10001 }, { 0, 1 } }) do
     panel.call("SetVerticalNormalizedPosition", case[1])
@@ -114,8 +115,9 @@ check.case("the normalized position spans all entries, from the top", function()
 end)
 
 check.case("an inactive list refills once, from the last start that was asked for", function()
-  local panel = reel.new({}, { totalCount = 100 })
+  local panel = reel.new({})
   panel.call("SetActive", false)
+  panel.call("SetTotalCount", 100)
   panel.call("RefillCells", 50)
   panel.call("RefillCells", 0)
   panel.call("SetActive", true)
@@ -188,7 +190,7 @@ check.case("a list that centres ends a drag with a cell on its pivot, at any sca
 end)
 
 check.case("a short chat stays put, and a long one is elastic", function()
-  local panel, list = filled({}, { totalCount = 2 })
+  local panel, list = filled({ bottom = true }, { totalCount = 2, reverseDirection = true }, 2)
   ui.add(list.content, ChatContent)
   Host.Frames(2)
   check.equal({ list.movementType, list.content.anchoredPosition.y }, { Movement.Unrestricted, 300 })
