@@ -22,6 +22,8 @@ function login.open(done)
   network:AttachScript(connection, false)
   windows.open("Login", login)
   show("Starting…")
+  -- The SDK reports no result, not even of a login, before this.
+  Gannet.TarnwickSDK.CallAction("InitBackground")
   Gannet.SDKImp.InitSDK(6)
 end
 
