@@ -2,6 +2,7 @@
 #include "platform/assets/Package.h"
 #include "platform/assets/Packer.h"
 #include "platform/base/Utf.h"
+#include "platform/render/textures/Sprite.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Image.h"
 #include "support/Runtime.h"
@@ -20,13 +21,16 @@ public:
   ChatRoom() {
     Packer::Pack(test::SourcePath("tests/ui/text/rich/content"), mWork / "package");
     Package::Open(mWork / "package");
-    mRuntime.StartGame();
+    Package::LoadStartScene();
     RegisterEmoji();
     mCanvas = Create<GameObject>()->AddComponent<Canvas>();
     const Ref<chatText> keepsBundle = Add<chatText>();
     keepsBundle->SetShowText("[$AA]");
     while (!Require(keepsBundle->addIamge.at(0)).GetSprite()) {
       mRuntime.Frames(1);
+      if (!mRuntime.TakeErrors().empty()) {
+        throw IOException("the emoji sprite does not load");
+      }
     }
   }
 

@@ -56,12 +56,14 @@ function chat:awake()
   XUIInputField.ClearEndEditFunc(id, SAY)
   XUIInputField.SetEndEditFunc(id, SAY, say)
 
+  -- An image text breaks its lines when it is set, so it must have its width by then.
+  Engine.Canvas.ForceUpdateCanvases()
   XUIText.ImageText_SetShowText(id, REWARD, "奖励 <Image=chat_coin> 500 and a <Image=chat_ship> <Link7=sloop/>")
   XUIText.SetLinkStrInfo(id, REWARD, 1, 4, report("Item %d"), 0, false, "")
   XUIText.SkillText_SetShowText(id, SKILL,
-    "齐射造成 <color=#8be28b>120%</color> 伤害，并有几率<herf=burning>点燃</>或<herf=stunned>击晕</>目标。")
+    "齐射造成 <color=#8be28b>120%</color> 伤害，并有几率<herf=burning>点燃</>或<herf=stunned>击晕</>敌方的全部目标。")
   XUIText.SetLinkStrInfo(id, SKILL, 1, 4, report("The term is \"%s\""), 0, true, "#7a2a10")
-  XUIText.SetLinkImageText(id, OFFER, "Trade [#chat_coin] for [#chat_ship] at the <a href=shipyard>shipyard</a>", true)
+  XUIText.SetLinkImageText(id, OFFER, "Trade [#chat_coin] for [#emoji_heart] at the <a href=shipyard>shipyard</a>", true)
   XUIText.SetHyperTextOnClick(id, OFFER, report("Off to the %s"))
 
   XUIText.SetTypewriter(id, STORY, "雾散了。The fog lifts, and there on the horizon lies a sail...", 0.04)

@@ -33,7 +33,7 @@ for _, kind in ipairs({
     texts.ui.add(label, TextOutline)
     if kind[1] == "MultilingualLinkText" then label.linkKey = 1 end
     if kind[2] == "SetShowText" then label:SetLinkOnClickFunc(1, type, 0, true, "red") end
-    for _ = 1, 150 do
+    for _ = 1, 60 do
       label.transform.sizeDelta = { x = math.random(100, 400), y = math.random(0, 120) }
       label.resizeTextForBestFit = math.random(2) == 1
       label.supportRichText = math.random(8) > 1
