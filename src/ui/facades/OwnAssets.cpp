@@ -4,8 +4,9 @@ namespace gannet {
 
 namespace {
 
+// An object counts as one of its own holders.
 bool IsLastReference(const Ref<Asset>& asset) {
-  return static_cast<const ObjectSlot*>(asset.Identity())->holders == 1;
+  return static_cast<const ObjectSlot*>(asset.Identity())->holders == 2;
 }
 
 }  // namespace
