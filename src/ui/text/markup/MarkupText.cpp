@@ -44,7 +44,7 @@ void MarkupText::ShowUnparsed(std::string_view str) {
 }
 
 Ref<Image> MarkupText::CreateImage(int index, std::string_view spriteName) {
-  const Ref<Image> image = AddChildImage(*this, std::to_string(index));
+  const Ref<Image> image = AddChildImage(*this, std::to_string(index), false);
   image->raycastTarget = false;
   image->SetColor(TRANSPARENT_WHITE);
   if (const Ref<Image> replaced = std::exchange(addIamge[index], image)) {
@@ -81,6 +81,9 @@ void MarkupText::OnSpriteLoaded(int index, Image* img) {
 void MarkupText::RefreshVisibility(int index, Image& image) const {
   const bool shows = image.GetSprite() && std::ranges::binary_search(mPlaced, index);
   image.SetColor(shows ? Color::WHITE : TRANSPARENT_WHITE);
+  if (shows) {
+    image.GetGameObject().SetActive(true);
+  }
 }
 
 void MarkupText::LayOut() {
@@ -120,6 +123,9 @@ void MarkupText::MeasureImage(int index, std::span<const UIVertex> placeholders)
 void MarkupText::Rebuild(CanvasStep) {
   mPlaced.clear();
   PlaceImages();
+  if (mPlaced.size() == addIamge.size()) {
+    return;
+  }
   for (const auto& [index, image] : std::map(addIamge)) {
     if (image) {
       RefreshVisibility(index, *image);

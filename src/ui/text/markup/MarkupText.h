@@ -72,7 +72,8 @@ protected:
   // Whether a sprite that fails to load is an error.
   virtual bool ReportsMissingSprites() const { return true; }
 
-  // The image is transparent until it is placed and has its sprite.
+  // The image is transparent until it is placed and has its sprite. Its object is inactive until
+  // then too, which spares it a layout pass and a mesh for every step of its set-up.
   Ref<Image> CreateImage(int index, std::string_view spriteName);
   void DestroyImages();
 

@@ -29,13 +29,17 @@ void chatText::SetTextStr(std::string_view str) {
 }
 
 std::string chatText::Parse(std::string_view str) {
-  const std::string text = RepairUtf8(str);
-  EmojiScan scan = Scan(RemoveLinkTag(ReplaceEmojiStr(text)), changeStringSize);
+  std::optional<std::string> lastLink;
+  const std::string unlinked =
+      Rewrite(ReplaceEmojiStr(RepairUtf8(str)), LinkTagPattern(),
+              [&lastLink](const Pattern::Match& link, std::string& output) {
+                output += lastLink.emplace(link.groups[1]);
+              });
+  EmojiScan scan = Scan(unlinked, changeStringSize);
   CreateEmojiImages(scan, GlyphIndex(scan.text, IsSupportRichText()));
   linesInfoList.clear();
-  if (const auto links = LinkTagPattern().FindAll(text); !links.empty()) {
-    const GlyphSearch search(links.back().groups[1], IsSupportRichText(),
-                             GlyphSearch::Spaces::Match);
+  if (lastLink) {
+    const GlyphSearch search(*lastLink, IsSupportRichText(), GlyphSearch::Spaces::Match);
     const GlyphRange link = search.FindIn(scan.text);
     linesInfoList[link.start] = {link.start, link.count};
   }

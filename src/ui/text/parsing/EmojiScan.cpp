@@ -28,6 +28,10 @@ EmojiScan::EmojiScan(std::string_view source, int maxCharacters)
 
 EmojiScan::EmojiScan(std::string_view source, int maxCharacters, const Wrapping& wrapping) {
   ChatTextConfigMgr& config = *ChatTextConfigMgr::Instance();
+  const size_t expectedBytes =
+      std::min(source.size(), maxCharacters * ChatTextConfigMgr::EMOJI_BYTES);
+  text.reserve(expectedBytes);
+  mOffsets.reserve(expectedBytes);
   bool isWrapped = false;
   for (int character = 0; character < maxCharacters && !source.empty(); ++character) {
     const std::string_view bytes = source.substr(0, SequenceLength(source.front()));

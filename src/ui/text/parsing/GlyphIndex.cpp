@@ -48,6 +48,7 @@ GlyphRange GlyphSearch::FindIn(std::string_view text) const {
 
 std::string GlyphSearch::Visible(std::string_view text) const {
   std::string visible;
+  visible.reserve(text.size());
   RichTextReader reader(text, mRichText);
   for (RichTextToken token; reader.Next(token);) {
     if (mSpaces == Spaces::Ignore ? token.GivesQuad() : !IsStyleTag(token)) {
