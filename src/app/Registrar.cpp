@@ -39,20 +39,23 @@
 #include "ui/text/markup/Types.h"
 #include "ui/widgets/animation/Types.h"
 #include "ui/widgets/banners/Types.h"
+#include "ui/widgets/floating/Types.h"
 #include "ui/widgets/graphics/Types.h"
 #include "ui/widgets/hits/Types.h"
 #include "ui/widgets/lists/Types.h"
-#include "ui/widgets/pointer/Types.h"
-#include "ui/widgets/floating/Types.h"
 #include "ui/widgets/looks/Types.h"
 #include "ui/widgets/models/Types.h"
+#include "ui/widgets/pointer/Types.h"
 #include "ui/widgets/screen/Types.h"
 #include "ui/widgets/tutorial/Types.h"
 #include "world/animation/Types.h"
+#include "world/camera/Types.h"
 #include "world/effects/Types.h"
 #include "world/fog/Types.h"
 #include "world/media/Types.h"
 #include "world/objects/Types.h"
+#include "world/raft/Types.h"
+#include "world/scenery/Types.h"
 #include "world/skins/Types.h"
 
 namespace gannet {
@@ -87,6 +90,9 @@ void RegisterWorld(TypeRegistry& types) {
   RegisterWorldAnimationTypes(types);
   RegisterWorldEffectTypes(types);
   RegisterWorldMediaTypes(types);
+  RegisterWorldCameraTypes(types);
+  RegisterSceneryTypes(types);
+  RegisterRaftTypes(types);
 }
 
 void RegisterSystem(TypeRegistry& types) {

@@ -1,5 +1,6 @@
 #include "net/XUtility.h"
 
+#include "platform/base/ByteOrder.h"
 #include "platform/base/Console.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Scalar.h"
@@ -11,55 +12,34 @@ namespace {
 constexpr float HUNDREDTHS = 100.0f;
 constexpr size_t RANDOM_KEY_BYTES = 32;
 
-template <class T>
-std::string Encode(T value, bool bigEndian) {
-  std::string bytes(sizeof(T), '\0');
-  for (size_t i = 0; i < sizeof(T); ++i) {
-    bytes[bigEndian ? sizeof(T) - 1 - i : i] = static_cast<char>(value >> (8 * i));
-  }
-  return bytes;
-}
-
-template <class T>
-T Decode(std::string_view bytes, bool bigEndian) {
-  if (bytes.size() < sizeof(T)) {
-    throw ArgumentException("the buffer has {} bytes, the value needs {}", bytes.size(), sizeof(T));
-  }
-  uint64_t bits = 0;
-  for (size_t i = 0; i < sizeof(T); ++i) {
-    bits = bits << 8 | static_cast<uint8_t>(bytes[bigEndian ? i : sizeof(T) - 1 - i]);
-  }
-  return static_cast<T>(bits);
-}
-
 }  // namespace
 
 std::string XUtility::GetBytes(float value, bool asc) {
-  return Encode(Truncate<int32_t>(value * HUNDREDTHS), asc);
+  return EncodeInteger(Truncate<int32_t>(value * HUNDREDTHS), asc);
 }
 
 std::string XUtility::GetBytes(int16_t value, bool asc) {
-  return Encode(value, asc);
+  return EncodeInteger(value, asc);
 }
 
 std::string XUtility::GetBytes(int32_t value, bool asc) {
-  return Encode(value, asc);
+  return EncodeInteger(value, asc);
 }
 
 std::string XUtility::GetBytes(int64_t value, bool asc) {
-  return Encode(value, asc);
+  return EncodeInteger(value, asc);
 }
 
 int16_t XUtility::GetShort(std::string_view buffer, bool asc) {
-  return Decode<int16_t>(buffer, asc);
+  return DecodeInteger<int16_t>(buffer, asc);
 }
 
 int32_t XUtility::GetInt(std::string_view buffer, bool asc) {
-  return Decode<int32_t>(buffer, asc);
+  return DecodeInteger<int32_t>(buffer, asc);
 }
 
 int64_t XUtility::GetLong(std::string_view buffer, bool asc) {
-  return Decode<int64_t>(buffer, asc);
+  return DecodeInteger<int64_t>(buffer, asc);
 }
 
 float XUtility::GetFloat(std::string_view buffer, bool asc) {

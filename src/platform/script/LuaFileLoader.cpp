@@ -8,8 +8,8 @@ const std::shared_ptr<LuaFileLoader>& LuaFileLoader::Current() {
   return Immortal<std::shared_ptr<LuaFileLoader>>();
 }
 
-void LuaFileLoader::MakeCurrent() {
-  Immortal<std::shared_ptr<LuaFileLoader>>() = Share(this);
+void LuaFileLoader::SetCurrent(std::shared_ptr<LuaFileLoader> loader) {
+  Immortal<std::shared_ptr<LuaFileLoader>>() = std::move(loader);
 }
 
 }  // namespace gannet

@@ -11,7 +11,8 @@ class LuaFileLoader : public Bindable {
 public:
   // Null until a loader has made itself current.
   static const std::shared_ptr<LuaFileLoader>& Current();
-  void MakeCurrent();
+  static void SetCurrent(std::shared_ptr<LuaFileLoader> loader);
+  void MakeCurrent() { SetCurrent(Share(this)); }
 
   // The text of the script with this module or file name.
   virtual std::optional<std::string> ReadFile(std::string_view fileName) = 0;

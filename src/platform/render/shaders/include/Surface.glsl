@@ -16,6 +16,10 @@ VARYING vec3 vNormal;
 #endif
 
 #ifdef VERTEX
+#ifdef _BEND_ON
+uniform vec4 _Bend;
+#endif
+
 void main() {
   vUv = TransformUv(aUv0.xy, _MainTex_ST);
   vColor = aColor * _BaseColor * _Color;
@@ -23,7 +27,12 @@ void main() {
 #ifdef LIT
   vNormal = WorldNormal();
 #endif
+#ifdef _BEND_ON
+  vec2 away = vWorldPosition.xz - _CameraPosition.xz;
+  gl_Position = _WorldToClip * vec4(vWorldPosition + _Bend.xyz * dot(away, away), 1.0);
+#else
   gl_Position = ClipPosition();
+#endif
 }
 #endif
 

@@ -1,0 +1,25 @@
+return function(play)
+  local screen = require("screens.raft")
+  play.tap("Build")
+  Host.Until(function() return screen.isBuilt end, 30)
+  assert(not screen.tapped, "a tap on the button went through to the sea")
+
+  play.find("HookHead")
+  Host.Frames(70)
+  play.shot("raft")
+  Host.Until(function() return screen.collected > 0 end, 30)
+
+  Host.PointerDown(360, 500)
+  Host.PointerUp(360, 500)
+  Host.Frames(3)
+  assert(screen.tapped)
+
+  local _, _, before = JumpCameraControl.GetCameraPos()
+  Host.PointerDown(360, 800)
+  Host.Frames(1)
+  Host.PointerMove(360, 600)
+  Host.Frames(1)
+  Host.PointerUp(360, 600)
+  Host.Frames(30)
+  assert(select(3, JumpCameraControl.GetCameraPos()) > before + 1)
+end

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gannet {
+
+class TypeRegistry;
+
+void RegisterWorldCameraTypes(TypeRegistry& types);
+
+}  // namespace gannet
