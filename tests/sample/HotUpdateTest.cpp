@@ -154,7 +154,9 @@ TEST(Sample, TheTourPlaysWithoutAServer) {
       RunGannet({"run", work / "package", "--headless", "--dt", "0.02", "--data", work / "data",
                  "--script", SourcePath("sample/tour.lua")});
   EXPECT_EQ(played.status, 0) << played.output;
-  EXPECT_THAT(played.output, AllOf(HasSubstr("update: offline"), Not(HasSubstr("[error]"))));
+  // The raft's collector announces each pull at error level.
+  const std::string output = Replace(played.output, "[error] 开始收集", "");
+  EXPECT_THAT(output, AllOf(HasSubstr("update: offline"), Not(HasSubstr("[error]"))));
 }
 
 }  // namespace
