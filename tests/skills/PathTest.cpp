@@ -32,8 +32,13 @@ TEST_F(SkillPaths, EachKindsCloneIsWhereItShouldBeAfterOneOfTwoSeconds) {
       {Make<LinePath>([](auto& p) { p.maxLength = 10; }), ahead, {1, 0, 5}},
       {Make<PowerLinePath>([](auto& p) { p.maxLength = 8, p.power = 3; }), ahead, {1, 0, 1}},
       {Make<SpeedLinePath>([](auto& p) { p.speed = 3; }), ahead, {1, 0, 3}},
-      {Make<CirclePath>([](auto& p) { p.radius = 2, p.startAngle = 30, p.pastAngle = 120; }), ahead, {3, 0, 0}},
-      {Make<SpiralPath>([](auto& p) { p.radius = 2, p.radiusIncrease = 4, p.radiusIncreaseTime = 1; }), ahead, {1, 0, 4}},
+      {Make<CirclePath>([](auto& p) { p.radius = 2, p.startAngle = 30, p.pastAngle = 120; }),
+       ahead,
+       {3, 0, 0}},
+      {Make<SpiralPath>(
+           [](auto& p) { p.radius = 2, p.radiusIncrease = 4, p.radiusIncreaseTime = 1; }),
+       ahead,
+       {1, 0, 4}},
       {Make<PingPongLinePath>([](auto& p) { p.maxLength = 4; }), ahead, {1, 0, 4}},
       {New<TracePath>(), far, {1, 0, 20}},
       {New<TracePath>(), {1, 0, 16}, {1, 0, 10}},
@@ -41,17 +46,22 @@ TEST_F(SkillPaths, EachKindsCloneIsWhereItShouldBeAfterOneOfTwoSeconds) {
       {Make<PowerTracePath>([](auto& p) { p.power = 2; }), far, {1, 0, 10}},
       {Make<SpeedLineTracePath>([](auto& p) { p.speed = 5; }), far, {1, 0, 5}},
       {New<TracePingPongPath>(), far, far},
-      {Make<TraceCurvePath>([](auto& p) { p.curve_x->addKey(0.5f, New<Curve::CurveKeyframe>(0.5f, 3.0f)); }), {41, 0, 0}, {21, 0, -3}},
+      {Make<TraceCurvePath>(
+           [](auto& p) { p.curve_x->addKey(0.5f, New<Curve::CurveKeyframe>(0.5f, 3.0f)); }),
+       {41, 0, 0},
+       {21, 0, -3}},
       {New<SnapshootPointPath>(), ahead, start},
   };
   for (const auto& [original, second, expected] : cases) {
     original->duration = 2;
     const auto path = original->clone();
     path->checkScale(start, second);
-    EXPECT_THAT(path->evaluate(1, start, second), IsAt(expected.x, expected.y, expected.z)) << path->GetClass().name;
+    EXPECT_THAT(path->evaluate(1, start, second), IsAt(expected.x, expected.y, expected.z))
+        << path->GetClass().name;
   }
   EXPECT_EQ(FindingPath().clone(), nullptr);
-  EXPECT_THAT(runtime.TakeErrors(), ElementsAre("SkillEditor.FindingPath, 该类型没有重写克隆函数!!"));
+  EXPECT_THAT(runtime.TakeErrors(),
+              ElementsAre("SkillEditor.FindingPath, 该类型没有重写克隆函数!!"));
 }
 
 TEST_F(SkillPaths, APingPongWaitsAndComesBack) {
@@ -61,10 +71,20 @@ TEST_F(SkillPaths, APingPongWaitsAndComesBack) {
 
   path.duration = 2;
   path.waitTime = 1;
-  for (const auto& [time, distance] : {std::pair(0.5f, 2), {1, 4}, {1.1f, 4}, {1.9f, 4}, {2.5f, 2}, {3, 0}}) {
+  for (const auto& [time, distance] :
+       {std::pair(0.5f, 2), {1, 4}, {1.1f, 4}, {1.9f, 4}, {2.5f, 2}, {3, 0}}) {
     EXPECT_THAT(path.evaluate(time, {}, Vector3::forward), IsAt(0, 0, distance)) << time;
     EXPECT_EQ(path.MoveEnd(time), time == 3);
   }
+}
+
+TEST_F(SkillPaths, APingPongEnteredPastItsTurnComesBackFromItsFarEnd) {
+  PingPongLinePath path;
+  path.maxLength = 4;
+  path.duration = 2;
+  const Vector3 start(10, 0, 0);
+  EXPECT_THAT(path.evaluate(1.2f, start, Vector3::forward), IsAt(10, 0, 4));
+  EXPECT_THAT(path.evaluate(1.5f, start, Vector3::forward), IsAt(10, 0, 2));
 }
 
 TEST_F(SkillPaths, AGhostRisesReachesItsGoalAndFliesHome) {

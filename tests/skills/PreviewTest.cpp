@@ -37,8 +37,12 @@ public:
 // What a game's host would do for an entry with a buff.
 class BuffingEntry : public SkillEffectTypeObject {
 public:
-  void active(Skill* skill, Player* target) override { SkillTools::Start<InstanceBuff>(*buff, Share(skill), Share(target)); }
-  std::shared_ptr<SkillEffectTypeObject> clone() const override { return CopyTo(New<BuffingEntry>()); }
+  void active(Skill* skill, Player* target) override {
+    SkillTools::Start<InstanceBuff>(*buff, Share(skill), Share(target));
+  }
+  std::shared_ptr<SkillEffectTypeObject> clone() const override {
+    return CopyTo(New<BuffingEntry>());
+  }
 };
 
 class RecordingKey : public SkillKeyframe {
@@ -94,7 +98,8 @@ protected:
     constexpr float STEP = 1.0f / 16;
     for (float passed = 0; passed < seconds; passed += STEP) {
       transport.UpdateTime(STEP);
-      ForEach(SkillTools::updateListWhenPlay, [](updateInterface& instance) { instance.update(STEP); });
+      ForEach(SkillTools::updateListWhenPlay,
+              [](updateInterface& instance) { instance.update(STEP); });
     }
   }
 
@@ -121,7 +126,11 @@ TEST_F(SkillPreview, AWholeSkillPlaysFromItsClone) {
   EXPECT_NE(transport->skill->gUid, skill->gUid);
   transport->Play();
   RunAsHost(*transport, 4);
-  EXPECT_THAT(TakeJournal(), ElementsAre("play chant 1 0.2", "fade 0.2", "stop chant", "show bolt", "show flash", "hide flash", "remove bolt", "show bubbles", "poison victim", "tick", "tick", "cure", "remove bubbles", "play run 1 0", "show dust", "stop run", "stop legs", "play battlewait 0 0"));
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("play chant 1 0.2", "fade 0.2", "stop chant", "show bolt", "show flash",
+                          "hide flash", "remove bolt", "show bubbles", "poison victim", "tick",
+                          "tick", "cure", "remove bubbles", "play run 1 0", "show dust", "stop run",
+                          "stop legs", "play battlewait 0 0"));
   EXPECT_THAT(transport->skill->cachePos, IsAt(11, 0, 1));
   EXPECT_THAT(transport->skill->master->GetPosition(), IsAt(5, 0, 1));
   EXPECT_THAT(caster->GetPosition(), IsAt(1, 0, 1));
@@ -155,7 +164,9 @@ TEST_F(SkillPreview, ASkillWithoutSchemaTargetOrModelsStillPlays) {
 
 TEST_F(SkillPreview, KeyframesFollowScrubbingInBothDirections) {
   AddKey<RecordingKey>(1, 0.5f);
-  const std::pair<float, Lines> steps[] = {{0.9f, {}}, {1, {}}, {1.2f, {"action"}}, {1.2f, {}}, {1.6f, {"stop"}}, {1.4f, {"action"}}, {0.8f, {"stop"}}, {2, {"action"}}, {0.5f, {"stop"}}};
+  const std::pair<float, Lines> steps[] = {{0.9f, {}},       {1, {}},          {1.2f, {"action"}},
+                                           {1.2f, {}},       {1.6f, {"stop"}}, {1.4f, {"action"}},
+                                           {0.8f, {"stop"}}, {2, {"action"}},  {0.5f, {"stop"}}};
   for (const auto& [time, expected] : steps) {
     skill->Update(time);
     EXPECT_EQ(TakeJournal(), expected) << time;
@@ -167,7 +178,8 @@ TEST_F(SkillPreview, ATimelineSortsByKindAndThenByTime) {
   AddKey<AnimationAction>(3, 0.5f)->aniName = "late";
   const auto early = AddKey<AnimationAction>(-1.25f, 9);
   Lines names;
-  ForEach(skill->actions->internalKeyframes, [&](const SkillKeyframe& key) { names.push_back(key.getDisplayName()); });
+  ForEach(skill->actions->internalKeyframes,
+          [&](const SkillKeyframe& key) { names.push_back(key.getDisplayName()); });
   EXPECT_THAT(names, ElementsAre("(-1.250)动作 : ", "(3.000)动作 : late", "(0.000)声音 : "));
   skill->actions->RemoveKey(early, true);
   EXPECT_EQ(skill->actions->duration, 3.5f);
@@ -220,7 +232,8 @@ TEST_F(SkillPreview, ASkillObjectDragsActorsAtTheirOwnHeight) {
 TEST_F(SkillPreview, ALinkJoinsTheCasterToTheTargetOrToASkillObject) {
   for (const auto& actor : {caster, victim}) {
     dynamic_cast<RecordingModel&>(*actor->model).root = SkillTools::Instantiate(nullptr);
-    SkillTools::getMountPoint(actor->model.get(), "no/such/bone")->SetPosition(ToEngine(actor->GetPosition()));
+    SkillTools::getMountPoint(actor->model.get(), "no/such/bone")
+        ->SetPosition(ToEngine(actor->GetPosition()));
   }
   AddBolt(0);
   std::vector<Ref<XLinkLineRender>> lines;
@@ -257,7 +270,9 @@ TEST_F(SkillPreview, ABuffActivatesAtOnceAndAfterEachInterval) {
 }
 
 TEST_F(SkillPreview, ConditionsCombineAndLoseOperandsThatGiveNoCopy) {
-  const auto passes = [](const std::shared_ptr<Condition>& condition) { return condition->check(nullptr, nullptr, {}); };
+  const auto passes = [](const std::shared_ptr<Condition>& condition) {
+    return condition->check(nullptr, nullptr, {});
+  };
   const auto either = New<OrCondition>();
   const auto both = New<AndCondition>();
   const auto all = New<ListCondition>();
@@ -278,7 +293,8 @@ TEST_F(SkillPreview, ConditionsCombineAndLoseOperandsThatGiveNoCopy) {
 TEST_F(SkillPreview, ActorsThatTargetEachOtherAreEachHandledOnce) {
   victim->target = caster;
   caster->ChangeModel("knight");
-  EXPECT_THAT(TakeJournal(), ElementsAre("clear model", "create knight", "clear model", "create victim"));
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("clear model", "create knight", "clear model", "create victim"));
   caster->Clear();
   EXPECT_EQ(TakeJournal().size(), 2u);
 
@@ -302,7 +318,8 @@ TEST_F(SkillPreview, AnInstancePlayerIsListedOnceUntilItIsCleared) {
 TEST_F(SkillPreview, ASoundHasOneSourceWhichGoesWhenTheClipEnds) {
   Sound sound;
   sound.volume = 50;
-  sound.audioObject = Create<AudioClip>(New<SoundSamples>(SoundSamples{std::vector<int16_t>(SoundSamples::RATE)}));
+  sound.audioObject =
+      Create<AudioClip>(New<SoundSamples>(SoundSamples{std::vector<int16_t>(SoundSamples::RATE)}));
   const auto instance = SkillTools::Start<InstanceSound>(sound);
   instance->sound->action();
   instance->update(0.4f);
@@ -314,9 +331,20 @@ TEST_F(SkillPreview, ASoundHasOneSourceWhichGoesWhenTheClipEnds) {
   EXPECT_FALSE(sources[0]);
 }
 
+TEST_F(SkillPreview, CopyingIntoAnObjectKeepsThePartsThatTheSourceLacks) {
+  MoveSObject source;
+  source.area = std::make_shared<AreaNormal>();
+  MoveSObject copy;
+  const auto path = copy.path = std::make_shared<LinePath>();
+  source.clone(copy);
+  EXPECT_EQ(copy.path, path);
+  EXPECT_TRUE(copy.area && copy.area != source.area);
+}
+
 TEST_F(SkillPreview, AShakeLastsForItsSpanAndStartsAnew) {
   const auto key = AddKey<ShakeCameraAction>(0, 0.5f);
-  for (const auto& [time, shaking] : {std::pair(0.1f, true), {0.4f, true}, {0.6f, false}, {0.2f, true}, {-1, false}}) {
+  for (const auto& [time, shaking] :
+       {std::pair(0.1f, true), {0.4f, true}, {0.6f, false}, {0.2f, true}, {-1, false}}) {
     skill->Update(time);
     EXPECT_EQ(key->GetCameraShake()->IsShaking(), shaking) << time;
   }
@@ -324,7 +352,8 @@ TEST_F(SkillPreview, AShakeLastsForItsSpanAndStartsAnew) {
 
 TEST_F(SkillPreview, AnEditorBuildsItsMenusFromTheRegistry) {
   std::map<std::string, std::shared_ptr<SkillKeyframe>> menu;
-  for (const Type* type : SkillTools::GetAllSubTypes(*SkillTools::FindType("SkillEditor.SkillKeyframe"))) {
+  for (const Type* type :
+       SkillTools::GetAllSubTypes(*SkillTools::FindType("SkillEditor.SkillKeyframe"))) {
     if (const auto* entry = Attribute::Find<CustomMenuAttribute>(*type)) {
       menu[entry->Name()] = CreateShared<SkillKeyframe>(*type)->clone();
       EXPECT_EQ(entry->IsSkillAction(), type == &TypeOf<ObjectCreatorAction>());

@@ -48,7 +48,8 @@ TEST_F(SkillSchema, EveryKindExportsALiteralThatLuaLoads) {
   const Value same = lua.DoString("local t = {" + bag->ToString() + R"(}
       return t.hp == 100 and t.speed == 1e-7 and t.big == 9007199254740993 and t.on == true
         and t.note == "it's\\\"\1" and t.mode == 1 and t.school == "b" and t.mask == 5
-        and t.args[2] == 2 and next(t.nested) == nil)", "export");
+        and t.args[2] == 2 and next(t.nested) == nil)",
+                                  "export");
   EXPECT_TRUE(same.IsTruthy()) << bag->ToString();
 
   const IDescription& hp = *bag->description->front();
@@ -75,7 +76,8 @@ TEST_F(SkillSchema, EachBagOwnsItsValues) {
 TEST_F(SkillSchema, ATableTakesItsFieldsFromTheChosenOption) {
   const auto bag = Read(SCHEMA);
   auto& table = dynamic_cast<TableDescription&>(*bag->description->at(9));
-  EXPECT_THAT(*dynamic_cast<EnumDescription&>(*table.bindDescription).nameList, ElementsAre("无(1)", "伤害"));
+  EXPECT_THAT(*dynamic_cast<EnumDescription&>(*table.bindDescription).nameList,
+              ElementsAre("无(1)", "伤害"));
   bag->TryUpdateProperty("kind", "1");
   EXPECT_TRUE(table.BindObject(bag->dynamicProperty["kind"], "5,1,8000000000"));
   EXPECT_EQ(table.ToString(), "5,1,8000000000");
@@ -86,11 +88,16 @@ TEST_F(SkillSchema, ATableTakesItsFieldsFromTheChosenOption) {
 
 TEST_F(SkillSchema, SomeFaultsSkipARecordAndOthersTheFile) {
   EXPECT_EQ(PropertyDescription::CreateObject("Missing"), nullptr);
-  for (const char* broken : {"#a int", "#a Int a readOnly=yes", "#a Int a color=F80", "#a Enum t{1}", "#a Enum t}{1.x", "#a Enum t{1.x[f:Nope]}#b Table b bind=a"}) {
+  for (const char* broken :
+       {"#a int", "#a Int a readOnly=yes", "#a Int a color=F80", "#a Enum t{1}", "#a Enum t}{1.x",
+        "#a Enum t{1.x[f:Nope]}#b Table b bind=a"}) {
     EXPECT_THROW(Read(broken), FormatException) << broken;
   }
-  EXPECT_EQ(Read("#alone\n#a Enum ^none val=1\n#b Bit plain val=1\n#c Int c val=3")->Value<int>("c"), 3);
-  EXPECT_THAT(runtime.TakeErrors(), ElementsAre("没有定义数据类型", "找不到对应模板, type:Enum, name:none", "Enum数据错误", "动态数据枚举列表没有配置", "选项数据错误"));
+  EXPECT_EQ(
+      Read("#alone\n#a Enum ^none val=1\n#b Bit plain val=1\n#c Int c val=3")->Value<int>("c"), 3);
+  EXPECT_THAT(runtime.TakeErrors(),
+              ElementsAre("没有定义数据类型", "找不到对应模板, type:Enum, name:none",
+                          "Enum数据错误", "动态数据枚举列表没有配置", "选项数据错误"));
 }
 
 TEST_F(SkillSchema, ScrambledSchemasGiveDescriptionsOrAFormatError) {
@@ -100,16 +107,22 @@ TEST_F(SkillSchema, ScrambledSchemasGiveDescriptionsOrAFormatError) {
   for (int round = 0; round < 200; ++round) {
     std::string text(SCHEMA);
     for (int i = 0; i < 3; ++i) {
-      text[Random::Range(0, static_cast<int>(text.size()))] = MARKS[Random::Range(0, static_cast<int>(MARKS.size()))];
+      text[Random::Range(0, static_cast<int>(text.size()))] =
+          MARKS[Random::Range(0, static_cast<int>(MARKS.size()))];
     }
     try {
-      DynamicProperty(New<DescriptionList>(PropertyDescription::CreatObjectDescription(text))).ToString();
+      DynamicProperty(New<DescriptionList>(PropertyDescription::CreatObjectDescription(text)))
+          .ToString();
       ++readable;
     } catch (const FormatException&) {
     }
   }
   EXPECT_THAT(readable, testing::AllOf(testing::Gt(0), testing::Lt(200)));
   runtime.TakeErrors();
+}
+
+TEST(SkillBindPoints, ALiteralEscapesOnlyWhatSingleQuotesNeed) {
+  EXPECT_EQ(LuaLiteral(R"(a"b\"c'd)"), R"('a"b\\"c\'d')");
 }
 
 TEST(SkillBindPoints, TheFileRoundTripsAndEndsAtAComment) {
@@ -120,7 +133,8 @@ TEST(SkillBindPoints, TheFileRoundTripsAndEndsAtAComment) {
   loaded.LoadFormXML(folder / "points.xml");
   EXPECT_EQ(loaded.bindInfo, saved.bindInfo);
 
-  loaded.LoadFormXML(folder.Write("a.xml", "<any><!-- --><x/><bind name='A'/><y path='p'/><!-- --><bind name='B'/></any>"));
+  loaded.LoadFormXML(folder.Write(
+      "a.xml", "<any><!-- --><x/><bind name='A'/><y path='p'/><!-- --><bind name='B'/></any>"));
   EXPECT_EQ(loaded.bindInfo, (std::vector<SKBindPointsInfo>{{"A", ""}, {"", "p"}}));
   loaded.LoadFormXML(folder / "missing.xml");
   EXPECT_THAT(loaded.bindInfo, IsEmpty());

@@ -132,7 +132,9 @@ void ObjectCreatorAction::clone(ObjectCreatorAction& csoa) const {
   csoa.fireTime = fireTime;
   csoa.duration = duration;
   csoa.SetSrcObject(CloneOf(GetSrcObject()));
-  csoa.conditions = CloneOf(conditions);
+  if (conditions) {
+    csoa.conditions = CloneOf(conditions);
+  }
 }
 
 const std::shared_ptr<MoveSObject>& ObjectCreatorAction::GetSrcObject() const {

@@ -8,6 +8,16 @@
 #include "skills/paths/MovePath.h"
 
 namespace gannet::skills {
+namespace {
+
+template <class T>
+void CloneIfSet(const std::shared_ptr<T>& original, std::shared_ptr<T>& copy) {
+  if (original) {
+    copy = CloneOf(original);
+  }
+}
+
+}  // namespace
 
 void MoveSObject::onEnable() {
   enabled = true;
@@ -83,14 +93,14 @@ void MoveSObject::clone(MoveSObject& csoa) const {
   csoa.collectType = collectType;
   csoa.targetParams1 = targetParams1;
 
-  csoa.positionCollection = CloneOf(positionCollection);
-  csoa.directionCollection = CloneOf(directionCollection);
-  csoa.path = CloneOf(path);
-  csoa.area = CloneOf(area);
+  CloneIfSet(positionCollection, csoa.positionCollection);
+  CloneIfSet(directionCollection, csoa.directionCollection);
+  CloneIfSet(path, csoa.path);
+  CloneIfSet(area, csoa.area);
   csoa.SetEffects(CloneOf(effects));
   csoa.effectLinkList = CloneOf(effectLinkList);
-  csoa.activeEffect = CloneOf(activeEffect);
-  csoa.deadEffect = CloneOf(deadEffect);
+  CloneIfSet(activeEffect, csoa.activeEffect);
+  CloneIfSet(deadEffect, csoa.deadEffect);
   std::ranges::move(CloneOf(skilleffectSets), std::back_inserter(csoa.skilleffectSets));
 }
 

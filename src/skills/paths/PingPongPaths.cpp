@@ -1,5 +1,7 @@
 #include "skills/paths/PingPongPaths.h"
 
+#include <utility>
+
 namespace gannet::skills {
 
 float PingPongPath::transformTime(float time) {
@@ -30,6 +32,10 @@ Vector3 PingPongPath::evaluate(float time, Vector3 startPos, Vector3 forward) {
     startPos = pingEndPos;
   }
   cachePos = evaluateNormalizeTime(2 * transformTime(time), startPos, forward);
+  // A path that turns at its very first step has no earlier position to come back from.
+  if (!std::exchange(mEvaluated, true) && isBack) {
+    pingEndPos = cachePos;
+  }
   return cachePos;
 }
 

@@ -37,6 +37,7 @@ private:
   bool isBack = false;
   Vector3 pingEndPos;
   Vector3 cachePos;
+  bool mEvaluated = false;
 };
 
 // Goes `maxLength` along a direction and as far back.

@@ -6,7 +6,9 @@ namespace gannet::skills {
 
 std::string LuaLiteral(std::string_view text) {
   const std::string quoted = QuoteForLua(text);
-  return "'" + Replace(std::string_view(quoted).substr(1, quoted.size() - 2), "'", "\\'") + "'";
+  const std::string_view body = std::string_view(quoted).substr(1, quoted.size() - 2);
+  // Between single quotes it is the other kind of quote that needs its backslash.
+  return "'" + Replace(Replace(body, "\\\"", "\""), "'", "\\'") + "'";
 }
 
 bool DescriptionBase::TryParseString(std::string_view text, std::string& value) {
