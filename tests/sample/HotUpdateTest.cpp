@@ -45,7 +45,7 @@ protected:
   void PublishSecondVersion() {
     files::Delete(mWork / "content/harbour/Greeting.txt");
     mWork.Write("content/festival/Greeting.txt", "Happy festival");
-    mWork.Write("content/harbour/Notice.txt", "Closed");
+    mWork.Write("content/harbour/Closure.txt", "Closed");
     Edit("scripts/Main.lua", "function Main()", "function Main() Gannet.XLog.Log('second script')");
     Pack("second");
     for (const auto& [from, to] : {std::pair("assetsinfo", "assetsinfo1"),
