@@ -15,10 +15,8 @@ play.tap("Ok")
 play.tap("Language")
 
 for _, name in ipairs({ "controls", "list", "map", "raft", "chat", "gallery", "effects" }) do
-  if Gannet.XFile.Exists(folder .. name .. ".lua") then
-    play.tap("Grid/" .. name)
-    dofile(folder .. name .. ".lua")(play)
-    play.tap("Bar/Back")
-  end
+  play.tap("Grid/" .. name)
+  dofile(folder .. name .. ".lua")(play)
+  play.tap("Bar/Back")
 end
 play.find("Grid/about")

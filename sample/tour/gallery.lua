@@ -4,15 +4,17 @@ return function(play)
   -- From the object's middle, in ten steps to each of the offsets.
   local function stroke(name, from, ...)
     local x, y = play.locate(name)
-    Host.PointerDown(x + from[1], y + from[2])
+    local scale = Engine.Screen.width / 720
+    Host.PointerDown(x + from[1] * scale, y + from[2] * scale)
     for _, to in ipairs({ ... }) do
       for step = 1, 10 do
         Host.Frames(1)
-        Host.PointerMove(x + from[1] + (to[1] - from[1]) * step / 10, y + from[2] + (to[2] - from[2]) * step / 10)
+        local share = step / 10
+        Host.PointerMove(x + (from[1] + (to[1] - from[1]) * share) * scale, y + (from[2] + (to[2] - from[2]) * share) * scale)
       end
       from = to
     end
-    Host.PointerUp(x + from[1], y + from[2])
+    Host.PointerUp(x + from[1] * scale, y + from[2] * scale)
     Host.Frames(40)
   end
 

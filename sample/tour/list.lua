@@ -1,13 +1,14 @@
 return function(play)
   local rows = play.find("Rows"):GetComponent(ReelScrollRect)
   local x, y = play.locate("Rows")
-  Host.PointerDown(x, y - 300)
+  local reach = Engine.Screen.height / 4
+  Host.PointerDown(x, y - reach)
   for step = 1, 10 do
     Host.Frames(1)
-    Host.PointerMove(x, y - 300 + 60 * step)
+    Host.PointerMove(x, y - reach + reach * step / 5)
   end
   Host.Frames(1)
-  Host.PointerUp(x, y + 300)
+  Host.PointerUp(x, y + reach)
   local released = rows.itemTypeStart
   Host.Until(function() return rows.itemTypeStart > released + 1 end, 30)
 

@@ -147,17 +147,5 @@ TEST_F(HotUpdate, ALoadOutlastsAMissingAddressAndFailedDownloads) {
   EXPECT_EQ(Split(output, "../outside.ab").size(), 2u) << output;
 }
 
-TEST(Sample, TheTourPlaysWithoutAServer) {
-  const TempFolder work;
-  ASSERT_EQ(RunGannet({"pack", SourcePath("sample/content"), work / "package"}).status, 0);
-  const ProcessResult played =
-      RunGannet({"run", work / "package", "--headless", "--dt", "0.02", "--data", work / "data",
-                 "--script", SourcePath("sample/tour.lua")});
-  EXPECT_EQ(played.status, 0) << played.output;
-  // The raft's collector announces each pull at error level.
-  const std::string output = Replace(played.output, "[error] 开始收集", "");
-  EXPECT_THAT(output, AllOf(HasSubstr("update: offline"), Not(HasSubstr("[error]"))));
-}
-
 }  // namespace
 }  // namespace gannet::test

@@ -20,7 +20,7 @@ function login.open(done)
   sdk:AttachScript(account, false)
   network:Register("network")
   network:AttachScript(connection, false)
-  windows.open("Login", login)
+  windows.open("Login", login, { isFullScreen = true })
   show("Starting…")
   -- The SDK reports no result, not even of a login, before this.
   Gannet.TarnwickSDK.CallAction("InitBackground")

@@ -5,6 +5,7 @@ local Layers = Gannet.XUIManager.ELayers
 local XUIText, XUITransform = Gannet.FastUI.XUIText, Gannet.FastUI.XUITransform
 
 local SCREENS = { "controls", "list", "map", "raft", "chat", "gallery", "effects" }
+local BAR_HEIGHT = 120
 
 local menu, bar, notice = {}, {}, {}
 
@@ -19,6 +20,7 @@ function notice:OnButton_Ok()
 end
 
 function bar:awake()
+  XUITransform.SetSizeDelta(self.UI_ID, 0, 0, BAR_HEIGHT + windows.notch())
   XUIText.SetText(self.UI_ID, 0, words.get(self.name))
   XUIText.SetText(self.UI_ID, 1, words.get("back"))
 end
@@ -30,7 +32,7 @@ function bar:OnButton_Back()
 end
 
 function menu.open()
-  windows.open("Menu", menu)
+  windows.open("Menu", menu, { isFullScreen = true })
 end
 
 function menu:awake()
@@ -47,7 +49,7 @@ function menu:OnButton_Language()
 end
 
 function menu:OnButton_about()
-  windows.open("Notice", notice, { layer = Layers.POP })
+  windows.open("Notice", notice, { layer = Layers.POP, isFullScreen = true })
 end
 
 for _, name in ipairs(SCREENS) do
@@ -55,7 +57,7 @@ for _, name in ipairs(SCREENS) do
     bar.name, bar.screen = name, require("screens." .. name)
     windows.close("Menu")
     bar.screen.open()
-    windows.open("TitleBar", bar, { layer = Layers.TOP, type = -1 })
+    windows.open("TitleBar", bar, { layer = Layers.TOP, type = -1, isFullScreen = true })
   end
 end
 

@@ -67,7 +67,6 @@ void XNetwork::SetMessageCreator(CreateDelegate creator) {
   if (!creator) {
     throw ArgumentException("the message creator must not be nil");
   }
-  const std::lock_guard lock(mLock);
   mMsgCreator = std::move(creator);
 }
 
@@ -163,26 +162,27 @@ void XNetwork::ResetData() {
 }
 
 void XNetwork::DropMessages() {
-  mTaken.clear();
-  mDelivered = 0;
+  mTaken.Clear();
   const std::lock_guard lock(mLock);
-  mMsgQueue.clear();
+  mMsgQueue.Clear();
 }
 
 void XNetwork::TakeMessages() {
   const std::lock_guard lock(mLock);
   // A greeting waits until the first notice has fetched the function that it is meant for.
   const bool awaitsNotice = !mSocketReceivedFunction && mIsConnectOK;
-  if (!awaitsNotice && mDelivered == mTaken.size()) {
-    mTaken.clear();
-    mDelivered = 0;
-    mTaken.swap(mMsgQueue);
+  if (!awaitsNotice && !mTaken.HasNext()) {
+    mTaken.Clear();
+    std::swap(mTaken, mMsgQueue);
   }
 }
 
 void XNetwork::DeliverMessages() {
-  while (mDelivered < mTaken.size()) {
-    const std::shared_ptr<IXMessage> message = std::move(mTaken[mDelivered++]);
+  while (mTaken.HasNext()) {
+    const std::shared_ptr<IXMessage> message = mMsgCreator(mTaken, mTaken.Next());
+    if (!message) {
+      continue;
+    }
     try {
       message->Domessage(mSocketReceivedFunction);
     } catch (const std::exception& error) {
@@ -199,9 +199,7 @@ void XNetwork::ReportConnected() {
 
 void XNetwork::OnReceivedFromServer(IXReadStream& stream, int size) {
   const std::lock_guard lock(mLock);
-  if (std::shared_ptr<IXMessage> message = mMsgCreator(stream, size)) {
-    mMsgQueue.push_back(std::move(message));
-  }
+  mMsgQueue.Push(stream, size);
 }
 
 void XNetwork::OnConnectError(const std::string& text) {

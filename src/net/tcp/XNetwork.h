@@ -3,6 +3,7 @@
 #include "core/objects/XModule.h"
 #include "net/tcp/XSocket.h"
 #include "net/wire/IXMessage.h"
+#include "net/tcp/FrameQueue.h"
 
 namespace gannet {
 
@@ -24,7 +25,7 @@ public:
   static std::string GetIpV6(const std::string& hostOrHostName);
   static std::string FinalUrl(std::string url) { return url; }
 
-  // The creator runs on the socket's thread.
+  // A frame becomes a message just before it is delivered.
   void SetMessageCreator(CreateDelegate creator);
   // For the current socket object only.
   void SetSocketIsErrorReceived(bool flag) { mSocket->mIsErrorReceived = flag; }
@@ -55,8 +56,6 @@ public:
   std::atomic<bool> mIsConnectOK = false;
 
 private:
-  using Messages = std::vector<std::shared_ptr<IXMessage>>;
-
   void ResetData();
   void DropMessages();
   void TakeMessages();
@@ -71,17 +70,16 @@ private:
   LuaFunction onConnectOKCall;
   LuaFunction onConnectErrorCall;
   LuaFunction mSocketReceivedFunction;
+  CreateDelegate mMsgCreator;
   bool mUseNagle = false;
 
   // Never held while Lua runs: Lua may close the socket, which waits for the socket's thread.
   mutable std::mutex mLock;
-  CreateDelegate mMsgCreator;
-  Messages mMsgQueue;
+  FrameQueue mMsgQueue;
   std::string mErrorMsg;
 
-  // What the update has taken from the queue, and how far it has got.
-  Messages mTaken;
-  size_t mDelivered = 0;
+  // What the update has taken from the queue.
+  FrameQueue mTaken;
 
   // Last, so that its thread has ended before anything else is destroyed.
   std::shared_ptr<XSocket> mSocket;

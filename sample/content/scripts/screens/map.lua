@@ -5,6 +5,7 @@ local bundles = Gannet.XAssetBundleManager
 local XUIText = Gannet.FastUI.XUIText
 
 local ROAD, COURSE = 1, 1
+local HALF_WIDTH = 5.2
 local EXPLORED, SIGHTED = 1, 2
 local SAND, ACCENT = Engine.Color.Parse("#d9c58b"), Engine.Color.Parse("#f2b134")
 
@@ -64,6 +65,9 @@ function screen:awake()
   map:SetViewBoundSize(30, 30)
   map:OnViewChanged(4, 4)
   raiseIslands(map, hexagon)
+  -- The whole width of the map is in view, however narrow the screen.
+  local eye = self.chart:GetComponentInChildren(Engine.Camera)
+  eye.orthographicSize = math.max(eye.orthographicSize, HALF_WIDTH / eye.aspect)
 
   self.lines = drawOverlay(self.Behaviour:GetComponent("Overlay", "UIHexManager"))
   Gannet.XUITools.FormatSetTrigger(self.UI_ID, self.Behaviour:GetObject("Sea"), "click")

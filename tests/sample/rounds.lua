@@ -1,0 +1,37 @@
+-- Goes from the menu through every screen again and again. Nothing may pile up.
+local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
+local play = dofile(os.getenv("GANNET_TESTS") .. "/../sample/tour/play.lua")
+local bundles = Gannet.XAssetBundleManager
+
+local SCREENS = { "controls", "list", "map", "raft", "chat", "gallery", "effects" }
+local ROUNDS, WARM_UP = 100, 4
+
+local function round()
+  for _, name in ipairs(SCREENS) do
+    play.tap("Grid/" .. name)
+    play.tap("Bar/Back")
+  end
+end
+
+local function holdings()
+  Host.Frames(2)
+  collectgarbage()
+  Engine.Resources.UnloadUnusedAssets()
+  collectgarbage()
+  local references = {}
+  for _, name in ipairs(SCREENS) do
+    references[name] = bundles.LoadInfo(name .. ".ab").refCount
+  end
+  return { handles = Engine.luaHandleCount, objects = Engine.Object.liveCount, references = references }
+end
+
+check.case("handles, objects, bundle references and memory stay level", function()
+  play.shot = function() end
+  play.logIn()
+  for _ = 1, WARM_UP do round() end
+  local before, kilobytes = holdings(), collectgarbage("count")
+  for _ = WARM_UP + 1, ROUNDS do round() end
+  check.equal(holdings(), before)
+  check.logged("开始收集")
+  check.near(collectgarbage("count"), kilobytes, 64)
+end)
