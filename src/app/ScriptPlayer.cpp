@@ -13,6 +13,7 @@
 #include "platform/host/phone/PhoneMessages.h"
 #include "platform/render/pipeline/Graphics.h"
 #include "platform/types/TypeRegistry.h"
+#include "resources/bundles/XAssetBundleManager.h"
 
 namespace gannet {
 
@@ -34,6 +35,14 @@ void MovePointer(float x, float y) {
 void PressKey(std::string_view name) {
   Input::QueueKey(name, true);
   Input::QueueKey(name, false);
+}
+
+int CountBundleReferences() {
+  int count = 0;
+  for (const auto& bundle : XAssetBundleManager::GetInfos()) {
+    count += bundle ? bundle->refCount : 0;
+  }
+  return count;
 }
 
 double WallTime() {
@@ -93,6 +102,7 @@ void ScriptPlayer::RegisterTypes(TypeRegistry& types) {
       .Static("PlatformMessage", &SendPlatformMessage)
       .Static("Screenshot", &Graphics::SaveScreenshot)
       .Static("Console", [] { return std::exchange(Immortal<Transcript>().lines, {}); })
+      .Static("BundleReferences", &CountBundleReferences)
       .Static("WallTime", &WallTime)
       .Static("Nap", [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
 }

@@ -170,7 +170,7 @@ check.case("with the 4-byte prefix long frames pass and a negative one ends the 
   net:MessageUseIntSize()
   net:Send(("z"):rep(300))
   check.equal(client:receive(304):sub(1, 4), "\0\0\1\44")
-  local long = ("0123456789"):rep(100000)
+  local long = ("0123456789"):rep(500000)
   client:send(string.pack(">s4i4s4", long, -5, "unreachable"))
   peer.wait(function() return heard[2] end)
   peer.settle()

@@ -1,7 +1,6 @@
 -- Goes from the menu through every screen again and again. Nothing may pile up.
 local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
 local play = dofile(os.getenv("GANNET_TESTS") .. "/../sample/tour/play.lua")
-local bundles = Gannet.XAssetBundleManager
 
 local SCREENS = { "controls", "list", "map", "raft", "chat", "gallery", "effects" }
 local ROUNDS, WARM_UP = 100, 4
@@ -18,11 +17,7 @@ local function holdings()
   collectgarbage()
   Engine.Resources.UnloadUnusedAssets()
   collectgarbage()
-  local references = {}
-  for _, name in ipairs(SCREENS) do
-    references[name] = bundles.LoadInfo(name .. ".ab").refCount
-  end
-  return { handles = Engine.luaHandleCount, objects = Engine.Object.liveCount, references = references }
+  return { handles = Engine.luaHandleCount, objects = Engine.Object.liveCount, references = Host.BundleReferences() }
 end
 
 check.case("handles, objects, bundle references and memory stay level", function()

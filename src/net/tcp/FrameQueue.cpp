@@ -1,5 +1,7 @@
 #include "net/tcp/FrameQueue.h"
 
+#include <utility>
+
 namespace gannet {
 namespace {
 
@@ -36,6 +38,13 @@ void FrameQueue::Clear() {
 }
 
 void FrameQueue::ReadBytes(std::string& buffer, int count) {
+  // A huge frame is alone in the queue, and is handed over instead of copied.
+  if (mBytes.size() > MOST_KEPT_BYTES && mPosition == 0 && mFrameEnd == mBytes.size() &&
+      std::cmp_equal(count, mFrameEnd) && buffer.size() < mFrameEnd) {
+    buffer = std::exchange(mBytes, {});
+    mFrameEnd = 0;
+    return;
+  }
   CopyOut({mBytes.data(), mFrameEnd}, mPosition, buffer, count);
 }
 
