@@ -26,7 +26,10 @@ check.case("handles, objects, bundle references and memory stay level", function
   for _ = 1, WARM_UP do round() end
   local before, kilobytes = holdings(), collectgarbage("count")
   for _ = WARM_UP + 1, ROUNDS do round() end
-  check.equal(holdings(), before)
+  -- They may fall: the login's window leaves its pool in time.
+  for what, count in pairs(holdings()) do
+    assert(count <= before[what], ("%s rose from %d to %d"):format(what, before[what], count))
+  end
   check.logged("开始收集")
   check.near(collectgarbage("count"), kilobytes, 64)
 end)

@@ -12,7 +12,9 @@ local ACCENT = Engine.Color.Parse("#f2b134")
 local screen = {}
 
 function screen:addBar(unit, headType)
-  local bar = UI.XUIHeadbar.CreateHeadbar(self.UI_ID, bundles.LoadAsset("HeadBar"), unit, 1.55)
+  local template, handle = bundles.LoadAsset("HeadBar")
+  local bar = UI.XUIHeadbar.CreateHeadbar(self.UI_ID, template, unit, 1.55)
+  bundles.Unload(handle)
   UI.XUIHeadbar.SetHeadType(self.UI_ID, bar, headType)
   UI.XUIHeadbar.SetName(self.UI_ID, bar, unit.name)
   return bar
@@ -42,6 +44,9 @@ end
 
 function screen:awake()
   self.deck = bundles.Instantiate("Deck")
+  -- The deck is framed for a 9:16 screen; a narrower one must see more of its height.
+  local eye = self.deck:GetComponentInChildren(Engine.Camera)
+  eye.fieldOfView = eye.fieldOfView * math.max(1, 9 / 16 / eye.aspect)
   self.deck:GetComponentInChildren(XUIBlurLayer).rImg = UI.XUIRawImage.Get(self.UI_ID, BACKDROP)
   local pirate = self.deck.transform:Find("Pirate")
   self:addBar(self.deck.transform:Find("Sailor"), TEAMER)

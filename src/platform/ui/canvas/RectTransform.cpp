@@ -100,8 +100,11 @@ void RectTransform::OnTransformChildrenChanged() {
 }
 
 Rect RectTransform::ParentRect() const {
-  const RectTransform* parent = Of(GetParent());
-  return parent != nullptr ? parent->GetRect() : Rect();
+  // Every move asks this. A transform is plain or a rectangle, so the slow cast can be spared.
+  static_assert(std::is_final_v<RectTransform>);
+  const Transform* parent = GetParent();
+  const bool isRect = parent != nullptr && &typeid(*parent) == &typeid(RectTransform);
+  return isRect ? static_cast<const RectTransform*>(parent)->GetRect() : Rect();
 }
 
 Vector2 RectTransform::AnchorPoint(const Rect& parent) const {
