@@ -1,9 +1,9 @@
 #include "Bench.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "platform/render/pipeline/RenderPipeline.h"
 #include "platform/render/renderers/SpriteRenderer.h"
-#include "platform/render/particles/ParticleSystem.h"
 #include "platform/scene/Transform.h"
 #include "support/Runtime.h"
 
@@ -40,7 +40,9 @@ GANNET_BENCH(render_allocs, 0) {
 GANNET_BENCH(render_sprites, 2) {
   test::Runtime runtime;
   Create<GameObject>()->AddComponent<Camera>();
-  const auto timeEach = [](int count) { return bench::BestTime(RenderPipeline::CountDrawCalls) / count; };
+  const auto timeEach = [](int count) {
+    return bench::BestTime(RenderPipeline::CountDrawCalls) / count;
+  };
   AddSprites(1000);
   const double few = timeEach(1000);
   AddSprites(9000);

@@ -46,7 +46,9 @@ GANNET_BENCH(unpack, 1.2) {
     archiver->UnGzipAsync(folder / "all.tar.gz", folder / "ours");
     Pump(*archiver, isOver);
   };
-  const auto tar = [&] { test::RunCommand({"tar", "xzf", folder / "all.tar.gz", "-C", folder / "theirs"}); };
+  const auto tar = [&] {
+    test::RunCommand({"tar", "xzf", folder / "all.tar.gz", "-C", folder / "theirs"});
+  };
   const long before = PeakMegabytes();
   const double ratio = TimeRatio(ours, tar, 3);
   if (PeakMegabytes() - before > 16) {

@@ -26,7 +26,8 @@ GANNET_BENCH(lua_callback, 1.5) {
   constexpr int CALLS = 200'000;
   test::Runtime runtime;
   LuaState state;
-  state.DoString("Window = { time = 0 } function Update(self, a, b) self.time = a + b end", "setup");
+  state.DoString("Window = { time = 0 } function Update(self, a, b) self.time = a + b end",
+                 "setup");
   const LuaFunction update = state.GetFunction("Update");
   const LuaTable window = state.GetTable("Window");
 

@@ -69,7 +69,7 @@ void ScriptPlayer::Begin() {
   }
   mStep = state->Load(PlayerScripts().front().text, "Host")
               .Call<LuaFunction>(state->ClassTable(*Type::Find(HOST_TYPE)),
-state->ClassTable(*Type::Find("Host.Phone")), mText, mPath);
+                                 state->ClassTable(*Type::Find("Host.Phone")), mText, mPath);
 }
 
 bool ScriptPlayer::Resume() {
@@ -94,8 +94,10 @@ void ScriptPlayer::RegisterTypes(TypeRegistry& types) {
       .Static("Key", &PressKey)
       .Static("Type", &Input::QueueText)
       .Static("Resize", &Screen::Resize)
-      .Static("SafeArea", [](float x, float y, float width,
-                             float height) { Screen::SetSafeArea({x, y, width, height}); })
+      .Static("SafeArea",
+              [](float x, float y, float width, float height) {
+                Screen::SetSafeArea({x, y, width, height});
+              })
       .Static("Pause", [] { Application::SetPaused(true); })
       .Static("Resume", [] { Application::SetPaused(false); })
       .Static("LowMemory", [] { Application::lowMemory(); })

@@ -42,10 +42,17 @@ void WriteValue(const Value& message, XLog::LogType type) {
 
 void DescribeLogger(TypeRegistry& types) {
   using enum XLog::LogType;
-  types.Enum<XLog::LogType>("Gannet.XLog.LogType",
-      {{"None", None}, {"Assets", Assets}, {"Network", Network}, {"Object", Object},
-       {"Script", Script}, {"UI", UI}, {"World", World}, {"Sound", Sound}, {"Game", Game},
-       {"Download", Download}, {"Other", Other}});
+  types.Enum<XLog::LogType>("Gannet.XLog.LogType", {{"None", None},
+                                                    {"Assets", Assets},
+                                                    {"Network", Network},
+                                                    {"Object", Object},
+                                                    {"Script", Script},
+                                                    {"UI", UI},
+                                                    {"World", World},
+                                                    {"Sound", Sound},
+                                                    {"Game", Game},
+                                                    {"Download", Download},
+                                                    {"Other", Other}});
   types.Statics("Gannet.XLog")
       .StaticProperty(
           "useLog", [] { return XLog::useLog.load(); }, [](bool on) { XLog::useLog = on; })

@@ -68,8 +68,7 @@ void DescribeMap(TypeRegistry& types) {
 }
 
 void DescribeTiles(TypeRegistry& types) {
-  types.Class<AreaTile, TileAsset>("TMAP.AreaTile")
-      .Field("id", &AreaTile::id, Stored);
+  types.Class<AreaTile, TileAsset>("TMAP.AreaTile").Field("id", &AreaTile::id, Stored);
   types.Class<LandTile, TileAsset>("TMAP.LandTile")
       .Field("type", &LandTile::type, Stored)
       .Field("dyncRes", &LandTile::dyncRes, Stored)

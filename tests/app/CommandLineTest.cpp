@@ -20,11 +20,19 @@ TEST(CommandLineTest, TheStatusAndTheMessageSayHowTheRunEnded) {
       {{folder / "absent"}, 1, folder / "absent"},
       {{"--script", folder / "absent.lua"}, 1, "absent.lua"},
       {{"--script", folder.Write("syntax.lua", "x = = 1")}, 1, "syntax.lua:1:"},
-      {{"--script", folder.Write("fails.lua", "Host.Frames(2)\nerror('stop')")}, 1, "fails.lua:2: stop\nstack traceback"},
+      {{"--script", folder.Write("fails.lua", "Host.Frames(2)\nerror('stop')")},
+       1,
+       "fails.lua:2: stop\nstack traceback"},
       {{"--script", folder.Write("slow.lua", "Host.Until(function() end, 0.05)")}, 1, "timed out"},
-      {{"--size", "300x200", "--script", folder.Write("size.lua", "print(Engine.Screen.width, _G.Host)")}, 0, "300\tnil"},
-      {{"--script", folder.Write("quit.lua", "function OnApplicationQuit() print('bye') end "
-                                             "Engine.Application.Quit() Host.Frames(1e9)")}, 0, "bye"}};
+      {{"--size", "300x200", "--script",
+        folder.Write("size.lua", "print(Engine.Screen.width, _G.Host)")},
+       0,
+       "300\tnil"},
+      {{"--script", folder.Write("quit.lua",
+                                 "function OnApplicationQuit() print('bye') end "
+                                 "Engine.Application.Quit() Host.Frames(1e9)")},
+       0,
+       "bye"}};
   for (const Case& each : cases) {
     std::vector<std::string> arguments = {"run", "--headless", "--data", folder / "data"};
     arguments.insert(arguments.end(), each.options.begin(), each.options.end());

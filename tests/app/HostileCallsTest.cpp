@@ -124,7 +124,8 @@ private:
     const LuaTable table = mState.ClassTable(type);
     if (member.IsFunction()) {
       const int count = static_cast<int>(member.overloads.size());
-      const ValueList arguments = MakeArguments(type, At(member.overloads, Random::Range(0, count)));
+      const ValueList arguments =
+          MakeArguments(type, At(member.overloads, Random::Range(0, count)));
       Note(member.name, Value::OfList(arguments));
       Try([&] { mStage.GetFunction("call").Call(table, member.name, Args(arguments)); });
       return;
@@ -152,7 +153,9 @@ private:
     }
   }
 
-  Value SelfOf(const Type& type) { return mSelf.GetKind() != Value::Kind::Nil ? mSelf : Make(type, 0); }
+  Value SelfOf(const Type& type) {
+    return mSelf.GetKind() != Value::Kind::Nil ? mSelf : Make(type, 0);
+  }
 
   ValueList MakeArguments(const Type& type, const Overload& overload) {
     ValueList arguments;
@@ -187,14 +190,16 @@ private:
       case Type::Kind::Class:
         return MakeReference(type, depth);
       case Type::Kind::TypeValue:
-        return Value::OfType(At(Type::All(), Random::Range(0, static_cast<int>(Type::All().size()))));
+        return Value::OfType(
+            At(Type::All(), Random::Range(0, static_cast<int>(Type::All().size()))));
       case Type::Kind::List: {
         ValueList items(depth < 3 ? static_cast<size_t>(Random::Range(0, 4)) : 0);
         std::ranges::generate(items, [&] { return Make(*type.element, depth + 1); });
         return Value::OfList(std::move(items));
       }
       case Type::Kind::Map:
-        return depth < 3 ? Value::OfMap({{OneOf({1, "a"}), Make(*type.element, depth + 1)}}) : Value();
+        return depth < 3 ? Value::OfMap({{OneOf({1, "a"}), Make(*type.element, depth + 1)}})
+                         : Value();
       case Type::Kind::Optional:
         return OneIn(3) ? Value() : Make(*type.element, depth);
       case Type::Kind::Callback:
@@ -235,7 +240,9 @@ private:
       return kind->create != nullptr && kind->IsA(type) && !kind->isHidden;
     });
     const int count = static_cast<int>(kinds.size());
-    return type.create != nullptr ? &type : count > 0 ? At(kinds, Random::Range(0, count)) : nullptr;
+    return type.create != nullptr ? &type
+           : count > 0            ? At(kinds, Random::Range(0, count))
+                                  : nullptr;
   }
 
   Value NewInstance(const Type& wanted, int depth) {
@@ -319,7 +326,8 @@ TEST_P(HostileCalls, NeverCrashTheProcess) {
   const char* only = std::getenv("GANNET_HOSTILE_TYPE");
   for (size_t i = static_cast<size_t>(GetParam()); i < Type::All().size(); i += SHARDS) {
     const Type& type = *Type::All()[i];
-    if (type.kind == Type::Kind::Enum || (only != nullptr ? type.name != only : type.isHidden && !type.IsA(TypeOf<Object>()))) {
+    if (type.kind == Type::Kind::Enum ||
+        (only != nullptr ? type.name != only : type.isHidden && !type.IsA(TypeOf<Object>()))) {
       continue;
     }
     const TempFolder folder;

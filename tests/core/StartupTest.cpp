@@ -42,20 +42,23 @@ TEST(JobTest, JobsCompleteOnceEachInStartOrderWhateverThrows) {
                  log.push_back("throwing");
                  throw IOException("callback trouble");
                }),
-      StartJob([&](Args p) { given = p.size(); }, [&] { log.push_back("last"); }, ValueList{1, "a"})};
+      StartJob([&](Args p) { given = p.size(); }, [&] { log.push_back("last"); },
+               ValueList{1, "a"})};
   ASSERT_TRUE(test::Eventually([&] { return std::ranges::none_of(jobs, &XThreadData::IsAlive); }));
   runtime.Frames(4);
   EXPECT_EQ(given, 3u);
   EXPECT_THAT(log, ElementsAre("throwing", "last"));
-  EXPECT_THAT(runtime.TakeErrors(), ElementsAre(HasSubstr("worker trouble"), HasSubstr("callback trouble")));
+  EXPECT_THAT(runtime.TakeErrors(),
+              ElementsAre(HasSubstr("worker trouble"), HasSubstr("callback trouble")));
 }
 
 TEST(JobTest, AJobThatIsQuitCompletesAtOnceAndItsWorkerIsAskedToStop) {
   test::Runtime runtime;
   runtime.StartGame();
   int completions = 0;
-  const auto job = StartJob([](Args) { EXPECT_TRUE(test::Eventually(XThreadData::IsStopRequested)); },
-                            [&] { ++completions; });
+  const auto job =
+      StartJob([](Args) { EXPECT_TRUE(test::Eventually(XThreadData::IsStopRequested)); },
+               [&] { ++completions; });
   runtime.Frames(2);
   EXPECT_EQ(completions, 0);
   job->Quit();

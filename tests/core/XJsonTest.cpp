@@ -34,7 +34,8 @@ TEST(XJson, WrappersShareTheirNodes) {
 
 TEST(XJson, BadTextRaises) {
   EXPECT_THROW(XJsonCreator::Parse("{\"a\":"), FormatException);
-  EXPECT_THROW(XJsonCreator::Parse(std::string(100000, '[') + std::string(100000, ']')), FormatException);
+  EXPECT_THROW(XJsonCreator::Parse(std::string(100000, '[') + std::string(100000, ']')),
+               FormatException);
 }
 
 }  // namespace gannet

@@ -36,7 +36,8 @@ std::vector<Cell> ModelPath(const Grid<int>& grid, Cell start, Cell end,
       const Cell cell{from.path.front().first + dx, from.path.front().second + dy};
       Open next{from.path, static_cast<int>(from.path.size()) + estimate(cell)};
       next.path.insert(next.path.begin(), cell);
-      const auto known = std::ranges::find_if(open, [&](auto& one) { return one.path.front() == cell; });
+      const auto known =
+          std::ranges::find_if(open, [&](auto& one) { return one.path.front() == cell; });
       if (closed.contains(cell) || grid.GetOr(cell.second, cell.first, 1) != 0 ||
           (known != open.end() && known->f <= next.f)) {
         continue;
@@ -60,7 +61,8 @@ TEST(PathSearch, GivesTheVeryPathOfThePlainModelOnRandomGrids) {
   constexpr int SIDE = 12;
   const std::vector<Cell> shifted = {{0, 1}, {1, 1}, {-1, 0}, {1, 0}, {0, -1}, {1, -1}};
   const std::vector<Cell> unshifted = {{-1, 1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}};
-  const std::vector<Cell> square = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  const std::vector<Cell> square = {{1, 0}, {0, 1},  {-1, 0}, {0, -1},
+                                    {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
   Random::Seed(5);
   for (int round = 0; round < 300; ++round) {
     Grid<int> grid(SIDE, SIDE);
@@ -69,12 +71,19 @@ TEST(PathSearch, GivesTheVeryPathOfThePlainModelOnRandomGrids) {
     const Cell b{Random::Range(0, SIDE), Random::Range(0, SIDE)};
     const bool flag = round % 2 == 0;
 
-    ASSERT_EQ(Chain(HexAStar::Instance().Execute(grid, a.first, a.second, b.first, b.second, 0, flag)),
-              ModelPath(grid, a, b, [&](Cell at) { return (at.second % 2 == 0) == flag ? shifted : unshifted; },
-                        [](Cell) { return 1; }));
-    ASSERT_EQ(Chain(Tile::AStar::Instance().Execute(grid, a.first, a.second, b.first, b.second, 0, flag)),
-              ModelPath(grid, a, b, [&](Cell) { return std::vector(square.begin(), square.begin() + (flag ? 8 : 4)); },
-                        [&](Cell at) { return std::abs(at.first - b.first) + std::abs(at.second - b.second); }));
+    ASSERT_EQ(
+        Chain(HexAStar::Instance().Execute(grid, a.first, a.second, b.first, b.second, 0, flag)),
+        ModelPath(
+            grid, a, b, [&](Cell at) { return (at.second % 2 == 0) == flag ? shifted : unshifted; },
+            [](Cell) { return 1; }));
+    ASSERT_EQ(
+        Chain(Tile::AStar::Instance().Execute(grid, a.first, a.second, b.first, b.second, 0, flag)),
+        ModelPath(
+            grid, a, b,
+            [&](Cell) { return std::vector(square.begin(), square.begin() + (flag ? 8 : 4)); },
+            [&](Cell at) {
+              return std::abs(at.first - b.first) + std::abs(at.second - b.second);
+            }));
   }
 }
 
@@ -135,11 +144,16 @@ TEST(BattleMapExport, LuaAndErlangReadTheTexts) {
 
   EXPECT_THAT(client, testing::HasSubstr("\n        position =  { 0,11,-12 } ,\n"));
   const std::string summary = "local m = " + client +
-                              " return table.concat({m.xOff, m.terrainTy[1][3], #m.isObstacle, m.sceneItem[1]._t, m.sceneData.res}, '|')";
-  EXPECT_EQ(LuaState().DoString(summary, "client").ToString(), "-1.85|2|1|TransferSceneEvent|" + map.mapSceneResData.resName);
+                              " return table.concat({m.xOff, m.terrainTy[1][3], #m.isObstacle, "
+                              "m.sceneItem[1]._t, m.sceneData.res}, '|')";
+  EXPECT_EQ(LuaState().DoString(summary, "client").ToString(),
+            "-1.85|2|1|TransferSceneEvent|" + map.mapSceneResData.resName);
 
-  const test::ProcessResult parsed = test::RunProcess({"erl", "-noshell", "-eval",
-       "{ok, Tokens, _} = erl_scan:string(\"" + server + "\"), {ok, #{id := 1, pos_list := Cells}} = erl_parse:parse_term(Tokens), io:write(Cells), halt()."});
+  const test::ProcessResult parsed =
+      test::RunProcess({"erl", "-noshell", "-eval",
+                        "{ok, Tokens, _} = erl_scan:string(\"" + server +
+                            "\"), {ok, #{id := 1, pos_list := Cells}} = "
+                            "erl_parse:parse_term(Tokens), io:write(Cells), halt()."});
   EXPECT_EQ(parsed.output, "[{0,0},{1,0}]");
 }
 

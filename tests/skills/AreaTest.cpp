@@ -40,9 +40,12 @@ TEST(SkillShapes, CirclesAreTestedAgainstEachKind) {
     Vector3 centre;
     bool hit;
   } cases[] = {
-      {circle, {1.5f, 0, 0}, false}, {circle, {1.499f, 0, 0}, true}, {rectangle, {1.4f, 0, 2.4f}, true}, {rectangle, {2.4f, 0, 1.4f}, false},
-      {sector, {0, 0, 5.4f}, true}, {sector, {0, 0, 5.6f}, false}, {sector, {0, 0, -0.4f}, true}, {sector, {2.404f, 0, 1.838f}, true},
-      {sector, {-2.404f, 0, 1.838f}, true}, {sector, {3, 0, 0}, false}, {narrow, {0, 0, -3}, false},
+      {circle, {1.5f, 0, 0}, false},        {circle, {1.499f, 0, 0}, true},
+      {rectangle, {1.4f, 0, 2.4f}, true},   {rectangle, {2.4f, 0, 1.4f}, false},
+      {sector, {0, 0, 5.4f}, true},         {sector, {0, 0, 5.6f}, false},
+      {sector, {0, 0, -0.4f}, true},        {sector, {2.404f, 0, 1.838f}, true},
+      {sector, {-2.404f, 0, 1.838f}, true}, {sector, {3, 0, 0}, false},
+      {narrow, {0, 0, -3}, false},
   };
   for (const auto& [shape, centre, hit] : cases) {
     shape.Place({}, {0, 4, 3});
@@ -59,7 +62,11 @@ TEST_F(SkillAreas, TheTimingFollowsDurationAndInterval) {
     float duration;
     float interval;
     Times expected;
-  } cases[] = {{0, 0, {0.3f}}, {2, 0, {2.1f}}, {2, 0.5f, {0.6f, 1.2f, 1.8f, 2.1f}}, {-1, 0.5f, {}}, {0.7f, 1e-30f, {0.3f, 0.6f, 0.9f}}};
+  } cases[] = {{0, 0, {0.3f}},
+               {2, 0, {2.1f}},
+               {2, 0.5f, {0.6f, 1.2f, 1.8f, 2.1f}},
+               {-1, 0.5f, {}},
+               {0.7f, 1e-30f, {0.3f, 0.6f, 0.9f}}};
   for (const auto& [duration, interval, expected] : cases) {
     AreaNormal area;
     area.duration = duration;

@@ -72,7 +72,9 @@ TEST_F(SkillGui, MisplacedCallsAreErrorsAndTheNextFrameDraws) {
     throw Exception("left open");
   };
   runtime.Frames(2);
-  EXPECT_THAT(runtime.TakeErrors(), ElementsAre(testing::HasSubstr("GUI group"), testing::HasSubstr("left open"), testing::_, testing::_));
+  EXPECT_THAT(runtime.TakeErrors(),
+              ElementsAre(testing::HasSubstr("GUI group"), testing::HasSubstr("left open"),
+                          testing::_, testing::_));
 }
 
 }  // namespace

@@ -22,17 +22,22 @@ TEST(SkillMath, VectorsCompareApproximatelyAndReadBackTheirText) {
 }
 
 TEST(SkillMath, RotationsAgreeWithThePlatformsOnOrdinaryInput) {
-  for (const Vector3 angles : {Vector3(10, 20, 30), Vector3(300, 170, 200), Vector3(0, 180, 0), Vector3(80, 95, 359)}) {
+  for (const Vector3 angles :
+       {Vector3(10, 20, 30), Vector3(300, 170, 200), Vector3(0, 180, 0), Vector3(80, 95, 359)}) {
     const Quaternion rotation = Quaternion::Euler(angles);
     const gannet::Vector3 expected = FromEuler(ToEngine(angles)) * gannet::Vector3(1, 2, 3);
     EXPECT_THAT(rotation * Vector3(1, 2, 3), IsAt(expected.x, expected.y, expected.z));
     EXPECT_LT(Quaternion::Angle(Quaternion::Euler(rotation.eulerAngles()), rotation), 0.1f);
 
     const Vector3 ahead = rotation * Vector3::forward;
-    EXPECT_LT(Quaternion::Angle(Quaternion::LookRotation(ahead, rotation * Vector3::up), rotation), 0.1f);
-    EXPECT_THAT(Quaternion::FromToRotation(Vector3::forward, ahead) * Vector3::forward, IsAt(ahead.x, ahead.y, ahead.z));
+    EXPECT_LT(Quaternion::Angle(Quaternion::LookRotation(ahead, rotation * Vector3::up), rotation),
+              0.1f);
+    EXPECT_THAT(Quaternion::FromToRotation(Vector3::forward, ahead) * Vector3::forward,
+                IsAt(ahead.x, ahead.y, ahead.z));
   }
-  EXPECT_NEAR(Quaternion::Slerp(Quaternion::identity, Quaternion::Euler(0, 120, 0), 0.25f).eulerAngles().y, 30, 0.01f);
+  EXPECT_NEAR(
+      Quaternion::Slerp(Quaternion::identity, Quaternion::Euler(0, 120, 0), 0.25f).eulerAngles().y,
+      30, 0.01f);
 }
 
 TEST(SkillMath, DegenerateLookRotationsKeepTheirOwnRules) {

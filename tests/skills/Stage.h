@@ -21,11 +21,17 @@ using Lines = std::vector<std::string>;
 
 inline Lines journal;
 
-inline Lines TakeJournal() { return std::exchange(journal, {}); }
+inline Lines TakeJournal() {
+  return std::exchange(journal, {});
+}
 
-inline void PrintTo(const Vector3& vector, std::ostream* out) { *out << vector.ToString("F4"); }
+inline void PrintTo(const Vector3& vector, std::ostream* out) {
+  *out << vector.ToString("F4");
+}
 
-MATCHER_P3(IsAt, x, y, z, "") { return Vector3::Distance(arg, Vector3(x, y, z)) < 1e-3f; }
+MATCHER_P3(IsAt, x, y, z, "") {
+  return Vector3::Distance(arg, Vector3(x, y, z)) < 1e-3f;
+}
 
 template <class T, class... A>
 std::shared_ptr<T> New(A&&... arguments) {
@@ -36,14 +42,24 @@ class RecordingModel : public Model {
 public:
   void Create(std::string_view res) override { journal.push_back(fmt::format("create {}", res)); }
   void Clear() override { journal.push_back("clear model"); }
-  void PlayAnimation(std::string_view name, int layer, float crossTime) override { journal.push_back(fmt::format("play {} {} {}", name, layer, crossTime)); }
-  void StopAnimation(std::string_view name) override { journal.push_back(fmt::format("stop {}", name)); }
-  void FadeOutAnimation(float crossTime) override { journal.push_back(fmt::format("fade {}", crossTime)); }
+  void PlayAnimation(std::string_view name, int layer, float crossTime) override {
+    journal.push_back(fmt::format("play {} {} {}", name, layer, crossTime));
+  }
+  void StopAnimation(std::string_view name) override {
+    journal.push_back(fmt::format("stop {}", name));
+  }
+  void FadeOutAnimation(float crossTime) override {
+    journal.push_back(fmt::format("fade {}", crossTime));
+  }
   Vector3 GetPosition() const override { return position; }
   void SetPosition(Vector3 v) override { position = v; }
-  Vector3 GetSubPosition(std::string_view path) const override { return position + (path == "head" ? Vector3::up : Vector3::zero); }
+  Vector3 GetSubPosition(std::string_view path) const override {
+    return position + (path == "head" ? Vector3::up : Vector3::zero);
+  }
   Ref<GameObject> GetModel() const override { return root; }
-  Ref<Transform> getObjByOrder(int) const override { return root ? &root->GetTransform() : nullptr; }
+  Ref<Transform> getObjByOrder(int) const override {
+    return root ? &root->GetTransform() : nullptr;
+  }
   std::shared_ptr<Model> clone() const override { return New<RecordingModel>(); }
 
   Vector3 position;

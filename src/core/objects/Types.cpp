@@ -7,10 +7,11 @@
 namespace gannet {
 
 void RegisterRegistryTypes(TypeRegistry& types) {
-  types.Enum<XObjectType>("Gannet.XObjectType", {{"_ObjectType_Object", _ObjectType_Object},
-                                                 {"_ObjectType_Module", _ObjectType_Module},
-                                                 {"_ObjectType_UIBase", _ObjectType_UIBase},
-                                                 {"_ObjectType_SystemBase", _ObjectType_SystemBase}});
+  types.Enum<XObjectType>("Gannet.XObjectType",
+                          {{"_ObjectType_Object", _ObjectType_Object},
+                           {"_ObjectType_Module", _ObjectType_Module},
+                           {"_ObjectType_UIBase", _ObjectType_UIBase},
+                           {"_ObjectType_SystemBase", _ObjectType_SystemBase}});
   types.Class<XObject, Bindable>("Gannet.XObject")
       .New<>()
       .Static("_Register", &XObject::_Register)

@@ -14,7 +14,8 @@ Ref<Behaviour> XApp::behaviour;
 std::shared_ptr<IXScripts> XApp::script;
 
 std::shared_ptr<IXScripts> XApp::Scripts() {
-  return script = std::dynamic_pointer_cast<IXScripts>(XObject::GetObject(XConfig_Module::MODULE_SCTIPT));
+  return script = std::dynamic_pointer_cast<IXScripts>(
+             XObject::GetObject(XConfig_Module::MODULE_SCTIPT));
 }
 
 void XApp::PostMessage(std::initializer_list<Value> message) {

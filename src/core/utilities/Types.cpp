@@ -134,23 +134,23 @@ void DescribeOthers(ClassBuilder<void>& tools) {
 
 void DescribePreferences(ClassBuilder<void>& tools) {
   tools.Static("HasData", &Tools::HasData)
-.Static("HasKey", Tools::HasKey)
-.Static("DeleteData", &Tools::DeleteData)
-.Static("DeleteKey", Tools::DeleteKey)
-.Static("SetDataStr", &Tools::SetDataStr)
-.Static("SetString", Tools::SetString)
-.Static("SetDataInt", &Tools::SetDataInt)
-.Static("SetInt", Tools::SetInt)
-.Static("SetDataFloat", &Tools::SetDataFloat)
-.Static("SetFloat", Tools::SetFloat)
-.Static("GetDataStr", &Tools::GetDataStr)
-.Static("GetString", Tools::GetString)
-.Static("GetDataInt", &Tools::GetDataInt)
-.Static("GetInt", Tools::GetInt)
-.Static("GetDataFloat", &Tools::GetDataFloat)
-.Static("GetFloat", Tools::GetFloat)
-.Static("SaveData", &Tools::SaveData)
-.Static("Save", Tools::Save);
+      .Static("HasKey", Tools::HasKey)
+      .Static("DeleteData", &Tools::DeleteData)
+      .Static("DeleteKey", Tools::DeleteKey)
+      .Static("SetDataStr", &Tools::SetDataStr)
+      .Static("SetString", Tools::SetString)
+      .Static("SetDataInt", &Tools::SetDataInt)
+      .Static("SetInt", Tools::SetInt)
+      .Static("SetDataFloat", &Tools::SetDataFloat)
+      .Static("SetFloat", Tools::SetFloat)
+      .Static("GetDataStr", &Tools::GetDataStr)
+      .Static("GetString", Tools::GetString)
+      .Static("GetDataInt", &Tools::GetDataInt)
+      .Static("GetInt", Tools::GetInt)
+      .Static("GetDataFloat", &Tools::GetDataFloat)
+      .Static("GetFloat", Tools::GetFloat)
+      .Static("SaveData", &Tools::SaveData)
+      .Static("Save", Tools::Save);
 }
 
 void DescribeBezier(TypeRegistry& types) {

@@ -13,8 +13,9 @@ struct BattleMapUtilityTool {
 
   static constexpr const char* BattleSceneEventTriggerType[] = {"进入触发"};
   static constexpr const char* BattleMapFilterType[] = {
-      "关卡", "竞技场", "爬塔", "猎宝", "世界boss", "金银岛", "擂台赛", "公会boss", "公会战",
-      "世界boss机遇关卡", "海上寻宝战斗"};
+      "关卡",     "竞技场",           "爬塔",        "猎宝",
+      "世界boss", "金银岛",           "擂台赛",      "公会boss",
+      "公会战",   "世界boss机遇关卡", "海上寻宝战斗"};
 
   static constexpr const char* jsonPath = "Assets/Scripts/BattleMap/地图数据";
   static constexpr const char* terrainPath = "Assets/Scripts/BattleMap/HexTerrainTypeCfg.asset";

@@ -30,7 +30,8 @@ public:
                                           const ExportValue& value, bool isEnd);
 
   // Each appends "name = value".
-  static void FormatObjectToClient(std::string& text, std::string_view name, const std::string& value);
+  static void FormatObjectToClient(std::string& text, std::string_view name,
+                                   const std::string& value);
   static void FormatObjectToClient(std::string& text, std::string_view name, bool value);
   static void FormatObjectToClient(std::string& text, std::string_view name, int value);
   static void FormatObjectToClient(std::string& text, std::string_view name, float value);

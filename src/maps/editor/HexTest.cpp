@@ -26,7 +26,8 @@ Ref<HexTest> HexTest::ReplaceRoot() {
   return view;
 }
 
-Ref<HexTest> HexTest::LoadHexTest(int x, int y, float size, float x_off, float y_off, float height) {
+Ref<HexTest> HexTest::LoadHexTest(int x, int y, float size, float x_off, float y_off,
+                                  float height) {
   const Ref<HexTest> view = ReplaceRoot();
   view->LoadHexMesh(x, y, size);
   view->GetTransform().SetPosition({x_off, height, y_off});
@@ -36,7 +37,8 @@ Ref<HexTest> HexTest::LoadHexTest(int x, int y, float size, float x_off, float y
 }
 
 Ref<HexTest> HexTest::LoadHex(int x, int y, float size, float x_off, float y_off) {
-  hexWorld = std::make_shared<Hex::HexWorld>(true, true, true, Vector2(size), Vector2(x_off, y_off));
+  hexWorld =
+      std::make_shared<Hex::HexWorld>(true, true, true, Vector2(size), Vector2(x_off, y_off));
   const Ref<HexTest> view = ReplaceRoot();
   for (int i = 0; i < x; ++i) {
     for (int j = 0; j < y; ++j) {
@@ -97,7 +99,9 @@ void HexTest::SetPosMatState(int id, MatEnum state) {
 }
 
 Vector3 HexTest::GetPosByColRow(int x, int y) const {
-  const auto held = [](int n, int64_t count) { return std::max<int64_t>(std::min<int64_t>(n, count - 1), 0); };
+  const auto held = [](int n, int64_t count) {
+    return std::max<int64_t>(std::min<int64_t>(n, count - 1), 0);
+  };
   const Ref<GameObject>& cell = At(games, held(x, COL) + held(y, ROW) * COL);
   return cell ? cell->GetTransform().GetPosition() : Vector3();
 }

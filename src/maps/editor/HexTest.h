@@ -50,7 +50,9 @@ public:
   Vector2Int OldGetPosInHexVector2Int(float x, float z) const;
 
   // These raise before `LoadHex`.
-  static Vector2Int PositionToCoords(Vector3 pos) { return Require(hexWorld).PositionToCoords(pos); }
+  static Vector2Int PositionToCoords(Vector3 pos) {
+    return Require(hexWorld).PositionToCoords(pos);
+  }
   static Vector3 CoordsToPosition(int x, int y) { return Require(hexWorld).CoordsToPosition(x, y); }
   static int HexDistance(Vector3 pos1, Vector3 pos2);
 

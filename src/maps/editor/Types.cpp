@@ -12,16 +12,20 @@ namespace gannet {
 namespace {
 
 void DescribeMapData(TypeRegistry& types) {
-  types.Class<BaseSceneEvent, Bindable>("BaseSceneEvent").Hidden()
+  types.Class<BaseSceneEvent, Bindable>("BaseSceneEvent")
+      .Hidden()
       .Field("triggerType", &BaseSceneEvent::triggerType, Stored)
       .Field("curX", &BaseSceneEvent::curX, Stored)
       .Field("curY", &BaseSceneEvent::curY, Stored);
-  types.Class<TransferSceneEvent, BaseSceneEvent>("TransferSceneEvent").Hidden()
+  types.Class<TransferSceneEvent, BaseSceneEvent>("TransferSceneEvent")
+      .Hidden()
       .Field("desX", &TransferSceneEvent::desX, Stored)
       .Field("desY", &TransferSceneEvent::desY, Stored);
-  types.Class<AddBuffSceneEvent, BaseSceneEvent>("AddBuffSceneEvent").Hidden()
+  types.Class<AddBuffSceneEvent, BaseSceneEvent>("AddBuffSceneEvent")
+      .Hidden()
       .Field("buffId", &AddBuffSceneEvent::buffId, Stored);
-  types.Class<HexData, Bindable>("HexData").Hidden()
+  types.Class<HexData, Bindable>("HexData")
+      .Hidden()
       .Field("canMove", &HexData::canMove, Stored)
       .Field("canFormation", &HexData::canFormation, Stored)
       .Field("col", &HexData::col, Stored)
@@ -30,18 +34,21 @@ void DescribeMapData(TypeRegistry& types) {
       .Field("terrainType", &HexData::terrainType, Stored)
       .Field("sceneEventType", &HexData::sceneEventType, Stored)
       .Field("resName", &HexData::resName, Stored);
-  types.Struct<BattleCameraData>("BattleCameraData").Hidden()
+  types.Struct<BattleCameraData>("BattleCameraData")
+      .Hidden()
       .Field("formationCameraPos", &BattleCameraData::formationCameraPos, Stored)
       .Field("formationCameraRot", &BattleCameraData::formationCameraRot, Stored)
       .Field("fightCameraPos", &BattleCameraData::fightCameraPos, Stored)
       .Field("fightCameraRot", &BattleCameraData::fightCameraRot, Stored)
       .Field("formationFov", &BattleCameraData::formationFov, Stored)
       .Field("fightFov", &BattleCameraData::fightFov, Stored);
-  types.Struct<MapSceneResData>("MapSceneResData").Hidden()
+  types.Struct<MapSceneResData>("MapSceneResData")
+      .Hidden()
       .Field("resName", &MapSceneResData::resName, Stored)
       .Field("postion", &MapSceneResData::postion, Stored)
       .Field("rotation", &MapSceneResData::rotation, Stored);
-  types.Class<MapBaseData, Bindable>("MapBaseData").Hidden()
+  types.Class<MapBaseData, Bindable>("MapBaseData")
+      .Hidden()
       .Field("mapId", &MapBaseData::mapId, Stored)
       .Field("col", &MapBaseData::col, Stored)
       .Field("row", &MapBaseData::row, Stored)
@@ -56,30 +63,36 @@ void DescribeMapData(TypeRegistry& types) {
 }
 
 void DescribeSettings(TypeRegistry& types) {
-  types.Struct<NamedHexType>("NamedHexType").Hidden()
+  types.Struct<NamedHexType>("NamedHexType")
+      .Hidden()
       .Field("ty", &NamedHexType::ty, Stored)
       .Field("name", &NamedHexType::name, Stored);
-  types.Class<HexTerrainTypeCfg, Asset>("HexTerrainTypeCfg").Hidden()
+  types.Class<HexTerrainTypeCfg, Asset>("HexTerrainTypeCfg")
+      .Hidden()
       .Field("tyList", &HexTerrainTypeCfg::tyList, Stored);
-  types.Class<HexEventTypeCfg, Asset>("HexEventTypeCfg").Hidden()
+  types.Class<HexEventTypeCfg, Asset>("HexEventTypeCfg")
+      .Hidden()
       .Field("tyList", &HexEventTypeCfg::tyList, Stored);
-  types.Class<TerrainTypeCfg, Asset>("TerrainTypeCfg").Hidden()
+  types.Class<TerrainTypeCfg, Asset>("TerrainTypeCfg")
+      .Hidden()
       .Field("tyList", &TerrainTypeCfg::tyList, Stored);
-  types.Struct<SceneIcon>("SceneIcon").Hidden()
+  types.Struct<SceneIcon>("SceneIcon")
+      .Hidden()
       .Field("id", &SceneIcon::id, Stored)
       .Field("sprite", &SceneIcon::sprite, Stored)
       .Field("name", &SceneIcon::name, Stored)
       .Field("res", &SceneIcon::res, Stored)
       .Field("needSetDstPos", &SceneIcon::needSetDstPos, Stored);
-  types.Class<SceneIconCfg, Asset>("SceneIconCfg").Hidden()
+  types.Class<SceneIconCfg, Asset>("SceneIconCfg")
+      .Hidden()
       .Field("idList", &SceneIconCfg::idList, Stored);
 }
 
 void DescribeView(TypeRegistry& types) {
   types.Class<BattleMap, Behaviour>("BattleMap").Hidden();
-  types.Class<MapHex, Behaviour>("MapHex").Hidden()
-      .Field("hexData", &MapHex::hexData, Stored);
-  types.Class<HexTest, Behaviour>("HexTest").Hidden()
+  types.Class<MapHex, Behaviour>("MapHex").Hidden().Field("hexData", &MapHex::hexData, Stored);
+  types.Class<HexTest, Behaviour>("HexTest")
+      .Hidden()
       .Field("size", &HexTest::size, Stored)
       .Field("COL", &HexTest::COL, Stored)
       .Field("ROW", &HexTest::ROW, Stored)

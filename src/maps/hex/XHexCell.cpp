@@ -7,7 +7,7 @@ namespace {
 
 // The corners as multiples of the two radii: the inner one across, the outer one along.
 Vector2 CornerFactors(int i) {
-  static const Vector2 FACTORS[] = {{0, 1},     {1, 0.5f},   {1, -0.5f}, {0, -1},
+  static const Vector2 FACTORS[] = {{0, 1},      {1, 0.5f},  {1, -0.5f}, {0, -1},
                                     {-1, -0.5f}, {-1, 0.5f}, {0, 1}};
   return InRange(FACTORS, i) ? FACTORS[i] : Vector2();
 }
@@ -22,7 +22,8 @@ XHexCell::XHexCell(int col, int row, int cellIndex, float size)
 }
 
 HexCellList MakeHexCells(int rows, int columns, float size) {
-  const size_t count = CheckedCount(int64_t{std::max(rows, 0)} * std::max(columns, 0), MAX_HEX_CELLS);
+  const size_t count =
+      CheckedCount(int64_t{std::max(rows, 0)} * std::max(columns, 0), MAX_HEX_CELLS);
   HexCellList cells;
   for (int index = 0; index < static_cast<int>(count); ++index) {
     cells.push_back(std::make_shared<XHexCell>(index % columns, index / columns, index, size));

@@ -14,7 +14,8 @@ class Mesh;
 // can be swapped.
 class XHexMesh : public Behaviour {
 public:
-  static Ref<XHexMesh> InitXHexMesh(int row, int col, float size, float x_off, float z_off, float y);
+  static Ref<XHexMesh> InitXHexMesh(int row, int col, float size, float x_off, float z_off,
+                                    float y);
 
   void CreateHexMesh(int row, int col, float size);
 

@@ -45,7 +45,9 @@ public:
   static int8_t ReadChar(ByteReader& reader) { return static_cast<int8_t>(reader.Take(1)[0]); }
   static uint32_t ReadUint(ByteReader& reader) { return static_cast<uint32_t>(ReadInt(reader)); }
   static uint64_t ReadUlong(ByteReader& reader) { return static_cast<uint64_t>(ReadLong(reader)); }
-  static uint16_t ReadUshort(ByteReader& reader) { return static_cast<uint16_t>(ReadShort(reader)); }
+  static uint16_t ReadUshort(ByteReader& reader) {
+    return static_cast<uint16_t>(ReadShort(reader));
+  }
   static uint8_t ReadByte(ByteReader& reader) { return static_cast<uint8_t>(ReadChar(reader)); }
   static bool ReadBool(ByteReader& reader) { return ReadChar(reader) != 0; }
   static float ReadFloat(ByteReader& reader) { return GetFloat(reader.Take(4), false); }

@@ -11,8 +11,8 @@ class Texture2D;
 class UILineBase;
 
 // A hex map in a UI element's own plane: its areas, their outlines and the fog over them. It draws
-// nothing itself. Lua fills the lists and then asks for the cell table, the lines and the mask, none
-// of which follows later changes. It owns the mask; line objects are the caller's.
+// nothing itself. Lua fills the lists and then asks for the cell table, the lines and the mask,
+// none of which follows later changes. It owns the mask; line objects are the caller's.
 class UIHexManager : public MaskableGraphic {
 public:
   struct AreaData {
@@ -91,8 +91,8 @@ public:
 
   // A new child "line_show". The first gives null while there are no areas; `length` is not used.
   Ref<UILineBase> CreateAreaLine(int id, Color color, float offset, float width, float length);
-  Ref<UILineBase> CreateAreaLine(const std::vector<int>& ids, Color color, float offset, float width,
-                                 float length);
+  Ref<UILineBase> CreateAreaLine(const std::vector<int>& ids, Color color, float offset,
+                                 float width, float length);
 
   // The mask has a pixel for each cell of the table. Each of these destroys the one before.
   void MakeMaskTexture();

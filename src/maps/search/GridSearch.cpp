@@ -7,7 +7,8 @@ int GridSearch::ManHattan(int a, int b) {
 }
 
 const ANode* GridSearch::FindMinFn(const std::map<int, const ANode*>& nodes) {
-  const auto best = std::ranges::min_element(nodes, {}, [](auto& entry) { return entry.second->fn; });
+  const auto best =
+      std::ranges::min_element(nodes, {}, [](auto& entry) { return entry.second->fn; });
   return best == nodes.end() ? nullptr : best->second;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/objects/XModule.h"
+#include "net/tcp/FrameQueue.h"
 #include "net/tcp/XSocket.h"
 #include "net/wire/IXMessage.h"
-#include "net/tcp/FrameQueue.h"
 
 namespace gannet {
 

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
+#include "platform/base/Console.h"
 #include "platform/base/Exception.h"
 #include "platform/host/Application.h"
 #include "platform/host/Input.h"
-#include "platform/base/Console.h"
 #include "platform/host/Screen.h"
 
 namespace gannet {
@@ -24,7 +24,8 @@ std::array<std::optional<SDL_FingerID>, 10> sFingers;
 
 Vector2Int FitDisplay(Vector2Int size) {
   SDL_Rect display{};
-  if (SDL_GetDisplayUsableBounds(0, &display) != 0 || (size.x <= display.w && size.y <= display.h)) {
+  if (SDL_GetDisplayUsableBounds(0, &display) != 0 ||
+      (size.x <= display.w && size.y <= display.h)) {
     return size;
   }
   const Vector2 room = Vector2(display.w, display.h) / Vector2(size);
@@ -50,7 +51,8 @@ void MoveMouse(int x, int y) {
 }
 
 void OnMouseButton(const SDL_MouseButtonEvent& event) {
-  constexpr Uint8 BUTTONS[Input::MOUSE_BUTTONS] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+  constexpr Uint8 BUTTONS[Input::MOUSE_BUTTONS] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT,
+                                                   SDL_BUTTON_MIDDLE};
   if (const Uint8* found = std::ranges::find(BUTTONS, event.button); found != std::end(BUTTONS)) {
     MoveMouse(event.x, event.y);
     Input::QueueMouseButton(static_cast<int>(found - BUTTONS), event.state == SDL_PRESSED);
@@ -62,7 +64,8 @@ void OnFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
   const auto finger = std::ranges::find(sFingers, wanted);
   if (finger != sFingers.end()) {
     *finger = phase == TouchPhase::Ended ? std::nullopt : std::optional(event.fingerId);
-    Input::QueueTouch(static_cast<int>(finger - sFingers.begin()), ToScreen({event.x, event.y}), phase);
+    Input::QueueTouch(static_cast<int>(finger - sFingers.begin()), ToScreen({event.x, event.y}),
+                      phase);
   }
 }
 

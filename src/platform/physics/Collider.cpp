@@ -151,7 +151,9 @@ std::optional<SurfaceHit> MeshCollider::Intersect(const Ray& ray) const {
     return std::nullopt;
   }
   const std::span<const uint32_t> indices = mesh->Indices();
-  const auto corner = [&, vertices = mesh->Vertices()](size_t i) { return vertices[indices[i]].position; };
+  const auto corner = [&, vertices = mesh->Vertices()](size_t i) {
+    return vertices[indices[i]].position;
+  };
   std::optional<SurfaceHit> nearest;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     const std::optional<SurfaceHit> hit = local.HitFront(corner(i), corner(i + 1), corner(i + 2));

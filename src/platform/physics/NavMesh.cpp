@@ -42,7 +42,8 @@ NavMeshTriangulation NavMesh::CalculateTriangulation() {
       all.vertices.push_back(surface->GetTransform().TransformPoint(vertex));
     }
     ForEachTriangle(*surface, [&](std::span<const int> corners, int area) {
-      all.indices.insert(all.indices.end(), {first + corners[0], first + corners[1], first + corners[2]});
+      all.indices.insert(all.indices.end(),
+                         {first + corners[0], first + corners[1], first + corners[2]});
       all.areas.push_back(area);
     });
   }
@@ -59,7 +60,8 @@ std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistan
       if ((areaMask & Layers::Bit(area)) == 0) {
         return;
       }
-      const Vector3 point = ClosestOnTriangle(position, world(corners[0]), world(corners[1]), world(corners[2]));
+      const Vector3 point =
+          ClosestOnTriangle(position, world(corners[0]), world(corners[1]), world(corners[2]));
       if (const float distance = Distance(point, position); distance <= maxDistance) {
         nearest = point;
         maxDistance = distance;

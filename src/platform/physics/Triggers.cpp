@@ -35,7 +35,8 @@ public:
     const auto nearestWithout = [&](int left) {
       return ClosestOnTriangle({}, added, mCorners[(left + 1) % 3], mCorners[(left + 2) % 3]);
     };
-    const int dropped = std::ranges::min({0, 1, 2}, {}, [&](int left) { return SqrMagnitude(nearestWithout(left)); });
+    const int dropped = std::ranges::min(
+        {0, 1, 2}, {}, [&](int left) { return SqrMagnitude(nearestWithout(left)); });
     const Vector3 nearest = nearestWithout(dropped);
     mCorners[dropped] = added;
     return nearest;
@@ -44,7 +45,8 @@ public:
 private:
   bool Encloses(const Vector3& d) const {
     const auto& [a, b, c] = mCorners;
-    const Vector4 volumes(Dot(b, Cross(c, d)), -Dot(a, Cross(c, d)), Dot(a, Cross(b, d)), -Dot(a, Cross(b, c)));
+    const Vector4 volumes(Dot(b, Cross(c, d)), -Dot(a, Cross(c, d)), Dot(a, Cross(b, d)),
+                          -Dot(a, Cross(b, c)));
     const float least = 1e-6f * Magnitude(a) * Magnitude(b) * Magnitude(d);
     return glm::all(glm::greaterThan(volumes, Vector4(least))) ||
            glm::all(glm::lessThan(volumes, Vector4(-least)));

@@ -16,12 +16,13 @@ void DescribeColliders(TypeRegistry& types) {
       .Property("bounds", &Collider::GetBounds);
   types.Class<BoxCollider, Collider>("Engine.BoxCollider")
       .Field("center", &BoxCollider::center, Lua | Stored)
-.Field("size", &BoxCollider::size, Lua | Stored);
+      .Field("size", &BoxCollider::size, Lua | Stored);
   types.Class<SphereCollider, Collider>("Engine.SphereCollider")
       .Field("center", &SphereCollider::center, Lua | Stored)
-.Field("radius", &SphereCollider::radius, Lua | Stored);
+      .Field("radius", &SphereCollider::radius, Lua | Stored);
   types.Class<MeshCollider, Collider>("Engine.MeshCollider")
-      .Property("sharedMesh", &MeshCollider::GetSharedMesh, &MeshCollider::SetSharedMesh, Lua | Stored);
+      .Property("sharedMesh", &MeshCollider::GetSharedMesh, &MeshCollider::SetSharedMesh,
+                Lua | Stored);
 }
 
 void DescribeQueries(TypeRegistry& types) {
@@ -38,8 +39,8 @@ void DescribeQueries(TypeRegistry& types) {
       .Defaults(Physics::ANY_DISTANCE, Physics::DEFAULT_RAYCAST_LAYERS);
   types.Class<NavMeshSurface, Behaviour>("Engine.NavMeshSurface")
       .Field("vertices", &NavMeshSurface::vertices, Lua | Stored)
-.Field("indices", &NavMeshSurface::indices, Lua | Stored)
-.Field("areas", &NavMeshSurface::areas, Lua | Stored);
+      .Field("indices", &NavMeshSurface::indices, Lua | Stored)
+      .Field("areas", &NavMeshSurface::areas, Lua | Stored);
   types.Statics("Engine.NavMesh")
       .Static("SamplePosition", &NavMesh::SamplePosition)
       .Defaults(NavMesh::ALL_AREAS);

@@ -32,7 +32,9 @@ void Camera::Render() {
 
 PixelRect Camera::GetPixelRect() const {
   const Vector2 size = targetTexture ? targetTexture->GetSize() : Screen::Size();
-  const auto pixel = [](float fraction, float side) { return RoundToInt(Clamp01(fraction) * side); };
+  const auto pixel = [](float fraction, float side) {
+    return RoundToInt(Clamp01(fraction) * side);
+  };
   const int x = pixel(rect.x, size.x);
   const int y = pixel(rect.y, size.y);
   return {x, y, std::max(pixel(rect.XMax(), size.x) - x, 0),
@@ -67,7 +69,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
-  const Vector3 local = GetTransform().InverseTransformDirection(point - GetTransform().GetPosition());
+  const Vector3 local =
+      GetTransform().InverseTransformDirection(point - GetTransform().GetPosition());
   const Vector2 size = HalfExtents(local.z, GetAspect()) * 2.0f;
   return {DivideOrZero(local.x, size.x) + 0.5f, DivideOrZero(local.y, size.y) + 0.5f, local.z};
 }

@@ -7,7 +7,8 @@ namespace gannet {
 namespace {
 
 std::vector<std::string> Matching(std::vector<std::string> paths, std::string_view pattern) {
-  std::erase_if(paths, [&](const auto& path) { return !MatchesWildcard(files::Name(path), pattern); });
+  std::erase_if(paths,
+                [&](const auto& path) { return !MatchesWildcard(files::Name(path), pattern); });
   return paths;
 }
 
@@ -28,7 +29,8 @@ std::vector<std::string> XDirectory::GetDirectories(std::string_view path,
 
 std::vector<std::string> XDirectory::GetFiles(std::string_view path, std::string_view searchPattern,
                                               SearchOption searchOption) {
-  return Matching(files::ListFiles(path, searchOption == SearchOption::AllDirectories), searchPattern);
+  return Matching(files::ListFiles(path, searchOption == SearchOption::AllDirectories),
+                  searchPattern);
 }
 
 }  // namespace gannet

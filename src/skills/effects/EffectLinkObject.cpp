@@ -25,7 +25,8 @@ void EffectLinkObject::Mount(Model& model) {
 
 void EffectLinkObject::Play() {
   ForEach(Parts(), [](Effect& part) { part.Play(); });
-  const Ref<GameObject> lines = lineEffect && lineEffect->IsValid() ? lineEffect->GetGameObject() : nullptr;
+  const Ref<GameObject> lines =
+      lineEffect && lineEffect->IsValid() ? lineEffect->GetGameObject() : nullptr;
   if (!lines) {
     return;
   }
@@ -50,7 +51,9 @@ void EffectLinkObject::FollowObject() {
   if (!masterTf || !object) {
     return;
   }
-  ForEach(xLinkLineRender, [&](XLinkLineRender& line) { line.SetParams(masterTf->GetPosition(), ToEngine(object->position)); });
+  ForEach(xLinkLineRender, [&](XLinkLineRender& line) {
+    line.SetParams(masterTf->GetPosition(), ToEngine(object->position));
+  });
 }
 
 void EffectLinkObject::Stop() {

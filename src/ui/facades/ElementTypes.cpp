@@ -95,7 +95,8 @@ void DescribeContainerFacades(TypeRegistry& types) {
       .Defaults(Ease::Unset)
       .Static("StopTween", &XUICanvasGroup::StopTween)
       .Static("SetActive", &XUICanvasGroup::SetActive);
-  types.Class<XUILayoutGroup, Bindable>("Gannet.FastUI.XUILayoutGroup").New<>()
+  types.Class<XUILayoutGroup, Bindable>("Gannet.FastUI.XUILayoutGroup")
+      .New<>()
       .Static("Get", &XUILayoutGroup::Get)
       .Static("SetPadding", &XUILayoutGroup::SetPadding)
       .Static("SetChildAlignment", &XUILayoutGroup::SetChildAlignment)
@@ -104,7 +105,8 @@ void DescribeContainerFacades(TypeRegistry& types) {
       .Static("SetBulletinDataCount", &XUILayoutGroup::SetBulletinDataCount)
       .Static("SetBulletinAutoInterval", &XUILayoutGroup::SetBulletinAutoInterval)
       .Static("SetBulletinRefreshFunc", &XUILayoutGroup::SetBulletinRefreshFunc);
-  types.Class<XUILayoutLoopMoveGroup, Bindable>("Gannet.FastUI.XUILayoutLoopMoveGroup").New<>()
+  types.Class<XUILayoutLoopMoveGroup, Bindable>("Gannet.FastUI.XUILayoutLoopMoveGroup")
+      .New<>()
       .Static("Get", &XUILayoutLoopMoveGroup::Get)
       .Static("GetLoopMoveBar", &XUILayoutLoopMoveGroup::GetLoopMoveBar)
       .Static("SetLoopMoveBarDataCount", &XUILayoutLoopMoveGroup::SetLoopMoveBarDataCount)

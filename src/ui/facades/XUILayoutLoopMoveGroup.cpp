@@ -23,7 +23,8 @@ void XUILayoutLoopMoveGroup::SetLoopMoveBarinAutoInterval(int uiId, int itemId, 
   }
 }
 
-void XUILayoutLoopMoveGroup::SetLoopMoveBarinRefreshFunc(int uiId, int itemId, PagedBar::RefreshCall call) {
+void XUILayoutLoopMoveGroup::SetLoopMoveBarinRefreshFunc(int uiId, int itemId,
+                                                         PagedBar::RefreshCall call) {
   IfFound(GetLoopMoveBar(uiId, itemId), &LoopMoveBar::SetOnNodeRefreshFunc, call);
 }
 
@@ -35,11 +36,13 @@ void XUILayoutLoopMoveGroup::LoopMoveBarToNext(int uiId, int itemId, int movetyp
   IfFound(GetLoopMoveBar(uiId, itemId), &LoopMoveBar::ScroollToNextMove, movetype);
 }
 
-void XUILayoutLoopMoveGroup::SetLoopMoveBarAddlisterOnceMoveOverEvent(int uiId, int itemId, Callback<void(int)> call) {
+void XUILayoutLoopMoveGroup::SetLoopMoveBarAddlisterOnceMoveOverEvent(int uiId, int itemId,
+                                                                      Callback<void(int)> call) {
   IfFound(GetLoopMoveBar(uiId, itemId), &LoopMoveBar::AddListerToOnceMoveOverEvent, call);
 }
 
-void XUILayoutLoopMoveGroup::InvokeToOnceMoveOverEvent(int uiId, int itemId, Callback<void(int)> call) {
+void XUILayoutLoopMoveGroup::InvokeToOnceMoveOverEvent(int uiId, int itemId,
+                                                       Callback<void(int)> call) {
   IfFound(GetLoopMoveBar(uiId, itemId), &LoopMoveBar::InvokeToOnceMoveOverEvent, call);
 }
 

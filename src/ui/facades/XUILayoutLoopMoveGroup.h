@@ -15,7 +15,8 @@ public:
   static void SetLoopMoveBarinRefreshFunc(int uiId, int itemId, PagedBar::RefreshCall call);
   static void RefreshDataOnly(int uiId, int itemId, PagedBar::RefreshCall call);
   static void LoopMoveBarToNext(int uiId, int itemId, int movetype);
-  static void SetLoopMoveBarAddlisterOnceMoveOverEvent(int uiId, int itemId, Callback<void(int)> call);
+  static void SetLoopMoveBarAddlisterOnceMoveOverEvent(int uiId, int itemId,
+                                                       Callback<void(int)> call);
   static void InvokeToOnceMoveOverEvent(int uiId, int itemId, Callback<void(int)> call);
 };
 

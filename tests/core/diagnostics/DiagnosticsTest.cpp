@@ -42,7 +42,8 @@ TEST(XProfilerTools, FollowsTheDevicesTextures) {
   const Ref<Texture2D> texture = Create<Texture2D>(1024, 512);
   texture->OnDevice();
   runtime.Frames(1);
-  EXPECT_THAT(tools->GetStatsText(), testing::MatchesRegex("Total Used Memory: [0-9]+MB\nTotal Texture Memory: 2MB\n"));
+  EXPECT_THAT(tools->GetStatsText(),
+              testing::MatchesRegex("Total Used Memory: [0-9]+MB\nTotal Texture Memory: 2MB\n"));
   DestroyImmediate(texture);
   runtime.Frames(1);
   EXPECT_THAT(tools->GetStatsText(), testing::EndsWith("Texture Memory: 0MB\n"));

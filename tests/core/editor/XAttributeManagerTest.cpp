@@ -25,10 +25,14 @@ protected:
     types.Class<Galleon, Ship>("Galleon");
     types.Class<Flagship, Galleon>("Flagship");
     types.Class<SloopEditor, XObjectEditors>("SloopEditor");
-    Attribute::Declare(TypeOf<Sloop>(), std::make_shared<XCustomMenuAttribute>("small", std::vector{true}));
-    Attribute::Declare(TypeOf<Galleon>(), std::make_shared<XCustomMenuAttribute>("large", std::vector{false, true}));
-    Attribute::Declare(TypeOf<Flagship>(), std::make_shared<XObjectEditorsAttribute>(&TypeOf<Sloop>()));
-    Attribute::Declare(TypeOf<SloopEditor>(), std::make_shared<XObjectEditorsAttribute>(&TypeOf<Sloop>()));
+    Attribute::Declare(TypeOf<Sloop>(),
+                       std::make_shared<XCustomMenuAttribute>("small", std::vector{true}));
+    Attribute::Declare(TypeOf<Galleon>(),
+                       std::make_shared<XCustomMenuAttribute>("large", std::vector{false, true}));
+    Attribute::Declare(TypeOf<Flagship>(),
+                       std::make_shared<XObjectEditorsAttribute>(&TypeOf<Sloop>()));
+    Attribute::Declare(TypeOf<SloopEditor>(),
+                       std::make_shared<XObjectEditorsAttribute>(&TypeOf<Sloop>()));
   }
 };
 
@@ -36,7 +40,8 @@ TEST_F(EditorTypes, MenusListOwnAndInheritedEntriesByFilter) {
   const auto& set = XAttributeManager::GetCustomAttributeSet<Ship>();
   EXPECT_THAT(set.GetDisplayNames(-1), ElementsAre("无", "small", "large", "large"));
   EXPECT_THAT(set.GetDisplayNames(0), ElementsAre("无", "small"));
-  EXPECT_THAT(set.GetCreatingTypes(1), ElementsAre(nullptr, &TypeOf<Galleon>(), &TypeOf<Flagship>()));
+  EXPECT_THAT(set.GetCreatingTypes(1),
+              ElementsAre(nullptr, &TypeOf<Galleon>(), &TypeOf<Flagship>()));
   EXPECT_THROW(set.GetDisplayNames(2), IndexOutOfRangeException);
   EXPECT_EQ(set.GetCount(), 4);
   EXPECT_EQ(set.Attribute(4), nullptr);
@@ -52,7 +57,8 @@ TEST_F(EditorTypes, AnEditorIsFoundByTheClassItEdits) {
   const auto editor = XObjectEditors::CreateObjectEditors(*sloop);
   EXPECT_EQ(editor->GetClass().name, "SloopEditor");
   EXPECT_EQ(editor->target.GetInstance(), sloop.get());
-  EXPECT_EQ(XObjectEditors::CreateObjectEditors<Sloop>(true)->target.GetInstance()->GetClass().name, "Sloop");
+  EXPECT_EQ(XObjectEditors::CreateObjectEditors<Sloop>(true)->target.GetInstance()->GetClass().name,
+            "Sloop");
   EXPECT_EQ(XObjectEditors::CreateObjectEditors<Galleon>(true), nullptr);
 
   EXPECT_EQ(XVeskTools::GetSubObject<Ship>()->GetClass().name, "Flagship");

@@ -9,7 +9,9 @@ namespace {
 TEST(XVeskToolsPreferences, SurviveARestart) {
   const test::TempFolder folder;
   const auto run = [&](const std::string& script) {
-    const auto result = test::RunGannet({"run", "--headless", "--data", folder / "data", "--script", folder.Write("step.lua", "local tools = Gannet.XVeskTools\n" + script)});
+    const auto result =
+        test::RunGannet({"run", "--headless", "--data", folder / "data", "--script",
+                         folder.Write("step.lua", "local tools = Gannet.XVeskTools\n" + script)});
     EXPECT_EQ(result.status, 0) << result.output;
   };
   run(R"(tools.SetString("name", "船长 100% a+b%20")

@@ -19,8 +19,10 @@ public:
     if (pipe(ends) != 0) {
       throw std::runtime_error("no pipe");
     }
-    mServer.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "640x480x24", "-fbdir", folder, "-nolisten", "tcp", "-terminate"},
-                    std::vector<std::string>{}, std::vector{ends[1]});
+    mServer.emplace(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
+                                 "640x480x24", "-fbdir", folder, "-nolisten", "tcp", "-terminate"},
+        std::vector<std::string>{}, std::vector{ends[1]});
     close(ends[1]);
     for (char digit = 0; read(ends[0], &digit, 1) == 1 && IsDigit(digit);) {
       name += digit;
@@ -37,14 +39,20 @@ private:
 TEST(Window, ShowsFramesAndTakesRealInput) {
   const test::TempFolder folder;
   const VirtualDisplay display(folder.Path());
-  test::ChildProcess gannet({test::ExecutablePath(), "run", "--size", "320x240", "--data", folder.Path(), "--script", test::SourcePath("tests/platform/host/window.lua")},
-                            {"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=suppressions=" + test::SourcePath("tests/platform/host/window-leaks.txt"), "GANNET_TESTS=" + test::SourcePath("tests")});
+  test::ChildProcess gannet(
+      {test::ExecutablePath(), "run", "--size", "320x240", "--data", folder.Path(), "--script",
+       test::SourcePath("tests/platform/host/window.lua")},
+      {"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+       "LSAN_OPTIONS=suppressions=" + test::SourcePath("tests/platform/host/window-leaks.txt"),
+       "GANNET_TESTS=" + test::SourcePath("tests")});
   EXPECT_EQ(gannet.Wait(), 0);
 }
 
 TEST(Window, AHeadlessRunWritesItsLastFrame) {
   const test::TempFolder folder;
-  const test::ProcessResult result = test::RunGannet({"run", "--headless", "--size", "30x20", "--frames", "1", "--data", folder.Path(), "--screenshot", folder / "last.png"});
+  const test::ProcessResult result =
+      test::RunGannet({"run", "--headless", "--size", "30x20", "--frames", "1", "--data",
+                       folder.Path(), "--screenshot", folder / "last.png"});
   ASSERT_EQ(result.status, 0) << result.output;
   EXPECT_EQ(DecodeImage(files::Read(folder / "last.png")).width, 30);
 }

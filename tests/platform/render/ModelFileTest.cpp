@@ -21,10 +21,14 @@ std::string Flag() {
 }
 
 void Decode(const std::string& bytes) {
-  AssetFile file("Flag.gltf", "Flag", [&bytes](const std::string& path) {
-    return path == "Flag.gltf" ? std::optional(bytes)
-           : path == "corners.png" ? std::optional(Resource(path)) : std::nullopt;
-  }, AssetDecoders::Provide);
+  AssetFile file(
+      "Flag.gltf", "Flag",
+      [&bytes](const std::string& path) {
+        return path == "Flag.gltf"     ? std::optional(bytes)
+               : path == "corners.png" ? std::optional(Resource(path))
+                                       : std::nullopt;
+      },
+      AssetDecoders::Provide);
   ModelFile::Decode(file);
 }
 
@@ -38,7 +42,8 @@ std::string AsBinary(std::string json) {
 TEST(ModelFile, AnimationsComeWithPathsAndMirroredKeys) {
   test::Runtime runtime;
   std::vector<ModelAnimation> read;
-  ModelFile::animationsRead = [&read](AssetFile&, GameObject&, std::span<const ModelAnimation> all) {
+  ModelFile::animationsRead = [&read](AssetFile&, GameObject&,
+                                      std::span<const ModelAnimation> all) {
     read.assign(all.begin(), all.end());
   };
   Decode(AsBinary(Flag()));
@@ -65,7 +70,8 @@ TEST(ModelFile, DamageIsRefused) {
   for (const auto& [from, to, message] : cases) {
     ASSERT_THAT(Flag(), HasSubstr(from));
     const std::string damaged = Replace(Flag(), from, to);
-    EXPECT_THAT([&] { Decode(damaged); }, testing::ThrowsMessage<Exception>(HasSubstr(message))) << from;
+    EXPECT_THAT([&] { Decode(damaged); }, testing::ThrowsMessage<Exception>(HasSubstr(message)))
+        << from;
   }
 }
 

@@ -87,12 +87,14 @@ protected:
 
 TEST_F(SceneTest, HooksRunInOrderAndOnlyOnceEverythingExists) {
   const Ref<GameObject> object = SpawnPair();
-  EXPECT_THAT(Log(), ElementsAre("A(Clone).awake with B", "A(Clone).enable", "B.awake", "B.enable"));
+  EXPECT_THAT(Log(),
+              ElementsAre("A(Clone).awake with B", "A(Clone).enable", "B.awake", "B.enable"));
   runtime.Frames(2);
   object->SetActive(false);
   object->SetActive(true);
   runtime.Frames(1);
-  EXPECT_THAT(Log(), ElementsAre("A.start", "B.start", "A.disable", "B.disable", "A.enable", "B.enable"));
+  EXPECT_THAT(Log(),
+              ElementsAre("A.start", "B.start", "A.disable", "B.disable", "A.enable", "B.enable"));
 
   Destroy(object, 0.1f);
   runtime.Frames(5);
@@ -207,7 +209,8 @@ TEST_F(SceneTest, BadContentNamesItsPlaceAndLeavesNothing) {
   for (const auto& [component, message] : cases) {
     const std::string text =
         R"({"name": "A", "children": [{"name": "B", "components": [)" + component + "]}]}";
-    EXPECT_THAT([&] { runtime.Spawn(text); }, testing::ThrowsMessage<FormatException>(HasSubstr(message)));
+    EXPECT_THAT([&] { runtime.Spawn(text); },
+                testing::ThrowsMessage<FormatException>(HasSubstr(message)));
   }
   EXPECT_EQ(Object::LiveCount(), objects);
 }

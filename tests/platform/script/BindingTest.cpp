@@ -31,7 +31,8 @@ struct Probe : Bindable {
 
 void DescribeProbe() {
   TypeRegistry types;
-  types.Enum<Probe::Mood>("Probe.Mood", {{"Calm", Probe::Mood::Calm}, {"Cross", Probe::Mood::Cross}});
+  types.Enum<Probe::Mood>("Probe.Mood",
+                          {{"Calm", Probe::Mood::Calm}, {"Cross", Probe::Mood::Cross}});
   types.Struct<Probe::Entry>("Probe.Entry")
       .Field("name", &Probe::Entry::name, Lua)
       .Field("marks", &Probe::Entry::marks, Lua);
@@ -100,11 +101,16 @@ protected:
 
 TEST_F(BindingTest, OverloadsAreChosenByCountThenType) {
   const std::pair<std::string, std::string> cases[] = {
-      {"1", "int"},           {"1.0", "float"},
-      {"1 << 40", "long"},    {"'1'", "text"},
-      {"{x=1,y=2}", "Vector2"}, {"{x=1,y=2,z=3}", "Vector3"},
-      {"{1, 2}", "ints"},     {"{'a'}", "texts"},
-      {"1, nil, 'b'", "2"},   {"Engine.GameObject.New()", "GameObject"},
+      {"1", "int"},
+      {"1.0", "float"},
+      {"1 << 40", "long"},
+      {"'1'", "text"},
+      {"{x=1,y=2}", "Vector2"},
+      {"{x=1,y=2,z=3}", "Vector3"},
+      {"{1, 2}", "ints"},
+      {"{'a'}", "texts"},
+      {"1, nil, 'b'", "2"},
+      {"Engine.GameObject.New()", "GameObject"},
       {"Engine.GameObject.New().transform", "Object"}};
   for (const auto& [arguments, form] : cases) {
     EXPECT_EQ(Run("return Probe.Kind(" + arguments + ")"), form) << arguments;
@@ -166,7 +172,8 @@ TEST_F(BindingTest, CallbacksCombineAndReleaseTheirFunctions) {
 
 TEST_F(BindingTest, ACallbackForAnotherThreadMustBeNative) {
   EXPECT_EQ(Run("local p = Probe.New() p.worker = Probe.Twice return p:Work(4)"), "8");
-  EXPECT_THAT(Run("Probe.New().worker = function() end"), testing::HasSubstr("off the main thread"));
+  EXPECT_THAT(Run("Probe.New().worker = function() end"),
+              testing::HasSubstr("off the main thread"));
 }
 
 TEST_F(BindingTest, HandlesAreEqualByObjectAndInertOnceTheStateIsGone) {

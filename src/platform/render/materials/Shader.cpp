@@ -7,8 +7,8 @@
 #include "platform/base/Scope.h"
 #include "platform/base/Text.h"
 #include "platform/render/backend/GraphicsDevice.h"
-#include "platform/scene/Frame.h"
 #include "platform/render/meshes/Vertex.h"
+#include "platform/scene/Frame.h"
 
 namespace gannet {
 
@@ -113,7 +113,8 @@ void Shader::OnDestroy() {
 }
 
 Shader::Variant Shader::Compile(int pass, uint32_t keywordBits, bool skinned) const {
-  std::string source = skinned ? fmt::format("#define SKINNED\n#define MAX_BONES {}\n", MAX_BONES) : "";
+  std::string source =
+      skinned ? fmt::format("#define SKINNED\n#define MAX_BONES {}\n", MAX_BONES) : "";
   for (size_t i = 0; i < mDefinition.keywords.size(); ++i) {
     if (keywordBits >> i & 1) {
       source += fmt::format("#define {}\n", mDefinition.keywords[i]);

@@ -10,8 +10,8 @@ constexpr Color32 WHITE{255, 255, 255, 255};
 
 void AddFace(MeshBuilder& builder, const Vector3& normal, const Vector3& up, float size,
              float distance) {
-  builder.AddQuad(normal * distance, Cross(normal, up) * size * 0.5f, up * size * 0.5f, {0, 0, 1, 1},
-                  WHITE);
+  builder.AddQuad(normal * distance, Cross(normal, up) * size * 0.5f, up * size * 0.5f,
+                  {0, 0, 1, 1}, WHITE);
   for (Vertex& vertex : std::span(builder.vertices).last(4)) {
     vertex.normal = normal;
   }

@@ -50,7 +50,8 @@ VertexPacker::VertexPacker(unsigned channels, bool skinned) {
   for (size_t i = 0; i < std::size(SOURCES); ++i) {
     const Source& source = SOURCES[i];
     if ((present & source.channel) == source.channel) {
-      mLayout[mCount++] = {static_cast<VertexAttribute>(i), source.kind, source.components, mStride};
+      mLayout[mCount++] = {static_cast<VertexAttribute>(i), source.kind, source.components,
+                           mStride};
       mStride += source.Size();
     }
   }
@@ -65,7 +66,8 @@ std::span<const std::byte> VertexPacker::Pack(std::span<const Vertex> vertices,
     const Source& source = SOURCES[static_cast<int>(element.attribute)];
     const bool isSkin = source.channel == SKIN;
     CopyColumn(isSkin ? std::as_bytes(weights) : std::as_bytes(vertices),
-               isSkin ? sizeof(BoneWeight) : sizeof(Vertex), source, &packed[element.offset], mStride);
+               isSkin ? sizeof(BoneWeight) : sizeof(Vertex), source, &packed[element.offset],
+               mStride);
   }
   return {packed.data(), vertices.size() * mStride};
 }

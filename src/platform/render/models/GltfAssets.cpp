@@ -1,7 +1,7 @@
 #include "platform/render/models/GltfAssets.h"
 
-#include <numeric>
 #include <tiny_gltf.h>
+#include <numeric>
 
 #include "platform/assets/AssetFile.h"
 #include "platform/render/meshes/MeshBuilder.h"
@@ -67,8 +67,9 @@ private:
     ReadAttribute("COLOR_0", VertexChannels::COLOR, vertices, [](Vertex& vertex, Vector4 value) {
       vertex.color = ToColor32({value.r, value.g, value.b, value.a});
     });
-    ReadAttribute("TEXCOORD_0", VertexChannels::UV0, vertices,
-                  [](Vertex& vertex, Vector4 value) { vertex.uv0 = {value.x, 1 - value.y, 0, 0}; });
+    ReadAttribute("TEXCOORD_0", VertexChannels::UV0, vertices, [](Vertex& vertex, Vector4 value) {
+      vertex.uv0 = {value.x, 1 - value.y, 0, 0};
+    });
   }
 
   void ReadSkin() {
@@ -122,7 +123,8 @@ private:
 
 std::vector<Matrix4x4> ReadBindPoses(const GltfDocument& document, const tinygltf::Skin& skin) {
   if (skin.joints.size() > MAX_BONES) {
-    throw FormatException("a skin has {} joints; at most {} can be drawn", skin.joints.size(), MAX_BONES);
+    throw FormatException("a skin has {} joints; at most {} can be drawn", skin.joints.size(),
+                          MAX_BONES);
   }
   std::vector<Matrix4x4> poses;
   if (skin.inverseBindMatrices >= 0) {

@@ -80,8 +80,7 @@ void Confine(tinygltf::TinyGLTF& loader, const AssetFile& file) {
 
 }  // namespace
 
-GltfDocument::GltfDocument(const AssetFile& file)
-    : mModel(std::make_unique<tinygltf::Model>()) {
+GltfDocument::GltfDocument(const AssetFile& file) : mModel(std::make_unique<tinygltf::Model>()) {
   // The library follows any depth of nesting, which our own parser refuses.
   ParseJson(JsonOf(file.Bytes()));
   const auto size = static_cast<unsigned>(CheckedCount(std::ssize(file.Bytes()), INT32_MAX));
@@ -164,8 +163,8 @@ GltfDocument::Numbers GltfDocument::ReadNumbers(int index) const {
   Numbers numbers{static_cast<size_t>(width), {}};
   numbers.values.resize(CheckedCount(static_cast<long long>(accessor.count) * width));
   for (size_t i = 0; i < numbers.values.size(); ++i) {
-    numbers.values[i] =
-        ReadComponent(&bytes[accessor.byteOffset + i / width * stride + i % width * size], accessor);
+    numbers.values[i] = ReadComponent(
+        &bytes[accessor.byteOffset + i / width * stride + i % width * size], accessor);
   }
   return numbers;
 }

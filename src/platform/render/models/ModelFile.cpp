@@ -96,7 +96,8 @@ private:
         childName += fmt::format("_{}", index);
       }
       node.path = prefix + childName;
-      outlines.push_back(Outline(childName, Model().nodes[index].children, node.path + "/", depth + 1));
+      outlines.push_back(
+          Outline(childName, Model().nodes[index].children, node.path + "/", depth + 1));
     }
     return Value::OfMap({{"name", name}, {"children", Value::OfList(std::move(outlines))}});
   }
@@ -130,7 +131,8 @@ private:
     std::vector<ModelAnimation> animations;
     for (const tinygltf::Animation& source : Model().animations) {
       ModelAnimation& animation = animations.emplace_back();
-      animation.name = source.name.empty() ? fmt::format("Animation{}", animations.size()) : source.name;
+      animation.name =
+          source.name.empty() ? fmt::format("Animation{}", animations.size()) : source.name;
       for (const tinygltf::AnimationChannel& channel : source.channels) {
         if (channel.target_path != "weights" && At(mNodes, channel.target_node).transform) {
           animation.channels.push_back(ReadChannel(channel, At(source.samplers, channel.sampler)));

@@ -121,7 +121,8 @@ void ParticleSystem::Move(float deltaTime) {
     particle.position += particle.velocity * deltaTime;
     particle.rotation += rotationSpeed * deltaTime;
   }
-  std::erase_if(mParticles, [](const Particle& particle) { return !(particle.age < particle.lifetime); });
+  std::erase_if(mParticles,
+                [](const Particle& particle) { return !(particle.age < particle.lifetime); });
 }
 
 void ParticleSystem::AdvanceCycle(float deltaTime) {

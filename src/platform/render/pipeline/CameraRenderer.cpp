@@ -160,7 +160,8 @@ void CameraRenderer::QueuePasses(RenderContext& context) {
   mPasses.clear();
   mPassesRun = 0;
   const auto& renderers = mAsset->renderers;
-  const int index = InRange(renderers, context.camera.rendererIndex) ? context.camera.rendererIndex : 0;
+  const int index =
+      InRange(renderers, context.camera.rendererIndex) ? context.camera.rendererIndex : 0;
   if (renderers.empty() || !renderers[index]) {
     return;
   }
@@ -185,7 +186,8 @@ void CameraRenderer::QueuePasses(RenderContext& context) {
 }
 
 void CameraRenderer::RunPassesBefore(RenderPassEvent event, const RenderContext& context) {
-  for (; mPassesRun < mPasses.size() && mPasses[mPassesRun]->renderPassEvent < event; ++mPassesRun) {
+  for (; mPassesRun < mPasses.size() && mPasses[mPassesRun]->renderPassEvent < event;
+       ++mPassesRun) {
     LogExceptionsLater([&] { mPasses[mPassesRun]->Execute(context); });
   }
 }

@@ -102,7 +102,8 @@ Texture& CommandBuffer::Resolve(const RenderTargetId& id) const {
   }
   const auto found = std::ranges::find(mTemporaries, id.name, &Temporary::first);
   if (found == mTemporaries.end()) {
-    throw InvalidOperationException("{}: there is no temporary texture \"{}\"", mName, id.name.Name());
+    throw InvalidOperationException("{}: there is no temporary texture \"{}\"", mName,
+                                    id.name.Name());
   }
   return *found->second;
 }

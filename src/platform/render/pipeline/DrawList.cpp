@@ -11,7 +11,8 @@ namespace {
 
 bool HasTriangles(const DrawItem& item) {
   const size_t count = item.mesh && item.mesh->IsDrawable() ? item.mesh->Indices().size() : 0;
-  return item.indexCount > 0 && item.firstIndex < count && item.indexCount <= count - item.firstIndex;
+  return item.indexCount > 0 && item.firstIndex < count &&
+         item.indexCount <= count - item.firstIndex;
 }
 
 StencilState MaskStencil(CompareFunction compare, StencilOp operation) {
@@ -45,7 +46,8 @@ void DrawList::Reset(const CameraView& view) {
 }
 
 void DrawList::Begin(const DrawOrder& order) {
-  mCurrent = MakePlace(order.sortingLayerID, order.sortingOrder, order.position, GroupIndex(order.group));
+  mCurrent =
+      MakePlace(order.sortingLayerID, order.sortingOrder, order.position, GroupIndex(order.group));
   mKeepSequence = order.keepSequence;
 }
 
@@ -108,7 +110,8 @@ int DrawList::GroupIndex(SortingGroup* group) {
     return NO_GROUP;
   }
   const auto find = [&] {
-    return std::ranges::lower_bound(mGroupIndices, group, {}, &std::pair<SortingGroup*, int>::first);
+    return std::ranges::lower_bound(mGroupIndices, group, {},
+                                    &std::pair<SortingGroup*, int>::first);
   };
   if (const auto known = find(); known != mGroupIndices.end() && known->first == group) {
     return known->second;

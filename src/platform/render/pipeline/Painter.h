@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/pipeline/Graphics.h"
 #include "platform/render/meshes/Mesh.h"
+#include "platform/render/pipeline/Graphics.h"
 #include "platform/render/pipeline/ShaderInputs.h"
 
 namespace gannet {

@@ -76,7 +76,8 @@ const std::vector<Ref<Camera>>& ListBaseCameras() {
 
 void DrawOneCamera(Camera& camera) {
   const Ref<RenderPipelineAsset> asset = RenderPipeline::GetAsset();
-  RenderTexture& target = camera.targetTexture ? *camera.targetTexture : RenderPipeline::ScreenTexture();
+  RenderTexture& target =
+      camera.targetTexture ? *camera.targetTexture : RenderPipeline::ScreenTexture();
   State().cameraRenderer.Draw(camera, target, *asset);
 }
 
@@ -166,7 +167,9 @@ void RenderPipeline::CatchUp() {
 }
 
 void RenderPipeline::CatchUpFor(const Texture& texture) {
-  const auto drawsIt = [&texture](Camera* camera) { return camera->targetTexture.Get() == &texture; };
+  const auto drawsIt = [&texture](Camera* camera) {
+    return camera->targetTexture.Get() == &texture;
+  };
   if (&texture == State().screen.Get() || std::ranges::any_of(Camera::AllEnabled(), drawsIt)) {
     CatchUp();
   }

@@ -3,8 +3,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/scene/Time.h"
 #include "platform/render/textures/Texture2D.h"
+#include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 
 namespace gannet {
@@ -101,7 +101,8 @@ Texture& ShaderInputs::TextureOf(PropertyId id) const {
 
 template <class Setting>
 Setting ShaderInputs::Read(const StateSetting& setting, Setting highest) const {
-  const PropertyValue* value = setting.property == PropertyId() ? nullptr : FindNumbers(setting.property);
+  const PropertyValue* value =
+      setting.property == PropertyId() ? nullptr : FindNumbers(setting.property);
   const int number = value ? Truncate(value->numbers.x) : setting.constant;
   return static_cast<Setting>(Clamp(number, 0, static_cast<int>(highest)));
 }
@@ -110,14 +111,14 @@ RenderState ShaderInputs::StateOf(const ShaderPass& pass) const {
   const auto factor = [this](const StateSetting& setting) {
     return Read(setting, BlendMode::OneMinusSrcAlpha);
   };
-  RenderState state{
-      .blend = {factor(pass.sourceColor), factor(pass.destinationColor), factor(pass.sourceAlpha),
-                factor(pass.destinationAlpha)},
-      .stencil = mItem->stencil.compare == CompareFunction::Disabled ? pass.stencil : mItem->stencil,
-      .cull = Read(pass.cull, CullMode::Back),
-      .depthTest = Read(pass.depthTest, CompareFunction::Always),
-      .depthWrite = Read(pass.depthWrite, true),
-      .colorWrite = mItem->colorWrite && Read(pass.colorWrite, true)};
+  RenderState state{.blend = {factor(pass.sourceColor), factor(pass.destinationColor),
+                              factor(pass.sourceAlpha), factor(pass.destinationAlpha)},
+                    .stencil = mItem->stencil.compare == CompareFunction::Disabled ? pass.stencil
+                                                                                   : mItem->stencil,
+                    .cull = Read(pass.cull, CullMode::Back),
+                    .depthTest = Read(pass.depthTest, CompareFunction::Always),
+                    .depthWrite = Read(pass.depthWrite, true),
+                    .colorWrite = mItem->colorWrite && Read(pass.colorWrite, true)};
   if (state.cull != CullMode::Off && glm::determinant(glm::mat3(mObjectToWorld)) < 0) {
     state.cull = state.cull == CullMode::Back ? CullMode::Front : CullMode::Back;
   }
@@ -133,9 +134,9 @@ void ShaderInputs::Provide(const char* name, std::span<const float> numbers) {
 void ShaderInputs::SetFogAndLight(int layerMask) {
   const RenderSettings& settings = RenderSettings::Current();
   mScene.SetColor("_SceneFogColor", settings.fogColor);
-  mScene.SetVector("_SceneFog", {settings.fog ? static_cast<int>(settings.fogMode) : 0,
-                                 settings.fogStartDistance, settings.fogEndDistance,
-                                 settings.fogDensity});
+  mScene.SetVector("_SceneFog",
+                   {settings.fog ? static_cast<int>(settings.fogMode) : 0,
+                    settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity});
 
   const auto ambient = [&settings](const Color& side) {
     return settings.ambientMode == AmbientMode::Skybox     ? side * settings.ambientIntensity

@@ -43,7 +43,8 @@ void RibbonRenderer::SubmitRibbon(std::span<const Vector3> points, const Matrix4
     const Vector3 before = world(i > 0 ? i - 1 : 0);
     const Vector3 sight = view.orthographic ? view.forward : point - view.position;
     // Where points coincide, the ribbon keeps the side it had.
-    if (const Vector3 across = Normalized(Cross(sight, world(i + 1) - before)); across != Vector3(0)) {
+    if (const Vector3 across = Normalized(Cross(sight, world(i + 1) - before));
+        across != Vector3(0)) {
       side = across;
     }
     covered += Distance(before, point);
@@ -96,7 +97,8 @@ void TrailRenderer::LateUpdate() {
 }
 
 void TrailRenderer::DropOldPoints() {
-  while (!mPoints.empty() && (Time::Now() - mBirths.back() > time || mPoints.size() >= MAX_POINTS)) {
+  while (!mPoints.empty() &&
+         (Time::Now() - mBirths.back() > time || mPoints.size() >= MAX_POINTS)) {
     mPoints.pop_back();
     mBirths.pop_back();
   }

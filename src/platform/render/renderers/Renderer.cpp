@@ -84,7 +84,8 @@ void Renderer::CollectDraws(const CameraView& view, DrawList& list) {
     return;
   }
   if (const Bounds bounds = GetBounds(); view.Sees(bounds)) {
-    list.Begin({GetSortingLayerID(), GetSortingOrder(), bounds.center, mGroup.Find(&GetTransform())});
+    list.Begin(
+        {GetSortingLayerID(), GetSortingOrder(), bounds.center, mGroup.Find(&GetTransform())});
     Submit(view, list);
   }
 }

@@ -56,7 +56,8 @@ void SpriteMask::Submit(const CameraView& /*view*/, DrawList& list) {
     mCutoff.SetFloat(CUTOFF, alphaCutoff);
     item->material = &Material::DefaultSprite();
     item->slotProperties = &mCutoff;
-    list.AddMask(*item, isCustomRangeActive ? DrawList::Rank(frontSortingLayerID, frontSortingOrder) : DrawList::FRONTMOST);
+    list.AddMask(*item, isCustomRangeActive ? DrawList::Rank(frontSortingLayerID, frontSortingOrder)
+                                            : DrawList::FRONTMOST);
   }
 }
 

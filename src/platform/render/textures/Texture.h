@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/base/Math.h"
-#include "platform/render/textures/Sampling.h"
 #include "platform/render/textures/Bitmap.h"
+#include "platform/render/textures/Sampling.h"
 #include "platform/types/Object.h"
 
 namespace gannet {

@@ -30,7 +30,8 @@ public:
   Vector2 GetCellSize() const { return mCellSize; }
   void SetCellSize(Vector2 size);
 
-  // The cell bounds. They grow to hold every tile that is set, and only `ClearAllTiles` resets them.
+  // The cell bounds. They grow to hold every tile that is set, and only `ClearAllTiles` resets
+  // them.
   Vector2Int GetOrigin() const { return mOrigin; }
   Vector2Int GetSize() const { return mSize; }
   void SetOrigin(Vector2Int origin);

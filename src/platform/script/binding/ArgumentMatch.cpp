@@ -130,7 +130,8 @@ int Complex(lua_State* state, int index, const Parameter& parameter, Argument& a
     return ANYTHING;
   }
   if (wanted.kind == Type::Kind::Optional) {
-    const int cost = Read(state, index, {wanted.element, Parameter::Mode::In}, argument, needsValue);
+    const int cost =
+        Read(state, index, {wanted.element, Parameter::Mode::In}, argument, needsValue);
     needsValue = true;
     return cost;
   }

@@ -38,9 +38,11 @@ void Callable::Add(const Overload& overload) {
       other.hasRivals = form.hasRivals = true;
     }
   }
-  const auto outs = [](const Form* one) { return one->resultCount - (one->overload->result != nullptr); };
-  mForms.insert(std::ranges::find_if(mForms, [&](auto* other) { return outs(other) < outs(&form); }),
-                &form);
+  const auto outs = [](const Form* one) {
+    return one->resultCount - (one->overload->result != nullptr);
+  };
+  mForms.insert(
+      std::ranges::find_if(mForms, [&](auto* other) { return outs(other) < outs(&form); }), &form);
 }
 
 // An optional value at the end may be left out even without a default.
@@ -51,7 +53,8 @@ void Callable::TakeDefaults(Form& form) {
     if (given.empty() && input.parameter.type->kind != Type::Kind::Optional) {
       return;
     }
-    input.fallback = input.parameter.Read(form.defaults.emplace_back(given.empty() ? Value() : given.back()));
+    input.fallback =
+        input.parameter.Read(form.defaults.emplace_back(given.empty() ? Value() : given.back()));
     given.resize(given.size() - (given.empty() ? 0 : 1));
   }
 }
@@ -67,7 +70,8 @@ void Callable::TakeDefaults(Form& form) {
       continue;
     }
     bool needsValue = false;
-    const int cost = match::Read(state, index, input.parameter, match.arguments[input.slot], needsValue);
+    const int cost =
+        match::Read(state, index, input.parameter, match.arguments[input.slot], needsValue);
     if (cost == match::NONE) {
       return match::NONE;
     }

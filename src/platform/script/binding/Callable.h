@@ -31,7 +31,7 @@ private:
     int maxCount = 0;
     int restSlot = -1;
     int resultCount = 0;
-    bool isSimple = true;   // it has no trailing list and no result but the returned one
+    bool isSimple = true;    // it has no trailing list and no result but the returned one
     bool hasRivals = false;  // another form takes the same number of arguments
   };
 

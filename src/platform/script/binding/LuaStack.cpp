@@ -75,7 +75,8 @@ Value PopAs(lua_State* state, const Type& type) {
 }
 
 Value ReadList(lua_State* state, int table, const Type& element) {
-  const size_t length = CheckedCount(static_cast<long long>(lua_rawlen(state, table)), MAX_LIST_LENGTH);
+  const size_t length =
+      CheckedCount(static_cast<long long>(lua_rawlen(state, table)), MAX_LIST_LENGTH);
   ValueList items;
   items.reserve(length);
   for (size_t i = 1; i <= length; ++i) {

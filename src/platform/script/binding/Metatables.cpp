@@ -154,7 +154,8 @@ int IndexView(lua_State* state) {
   if (position < 1 || position > LengthOf(view)) {
     return 0;
   }
-  LuaStack::Push(state, view.type->list.get(view.value.GetData(), static_cast<size_t>(position - 1)));
+  LuaStack::Push(state,
+                 view.type->list.get(view.value.GetData(), static_cast<size_t>(position - 1)));
   return 1;
 }
 

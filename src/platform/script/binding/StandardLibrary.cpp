@@ -93,8 +93,8 @@ void OpenStandardLibrary(lua_State* state) {
 
 void PushChunk(lua_State* state, std::string_view text, std::string_view chunkName) {
   text.remove_prefix(text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0);
-  const std::string name =
-      fmt::format("{}{}", chunkName.starts_with('@') || chunkName.starts_with('=') ? "" : "=", chunkName);
+  const std::string name = fmt::format(
+      "{}{}", chunkName.starts_with('@') || chunkName.starts_with('=') ? "" : "=", chunkName);
   if (luaL_loadbufferx(state, text.data(), text.size(), name.c_str(), "t") != LUA_OK) {
     lua_error(state);
   }

@@ -8,7 +8,8 @@ namespace {
 
 constexpr float CLICK_DISTANCE = 50;
 
-void Raise(const DragEvent& listeners, std::string_view marker, Component& control, PointerEventData& event) {
+void Raise(const DragEvent& listeners, std::string_view marker, Component& control,
+           PointerEventData& event) {
   UIProfiler::onMarker(marker, control);
   listeners.Invoke(event, control.GetGameObject());
 }

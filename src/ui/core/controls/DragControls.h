@@ -9,7 +9,10 @@ namespace gannet {
 using DragEvent = Event<PointerEventData&, GameObject&>;
 
 // A button that can be dragged. A drag of some length is not followed by a click.
-class DragButton : public Button, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragButton : public Button,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
   DragEvent onBeginDrag;
   DragEvent onDrag;

@@ -29,7 +29,8 @@ void UIEffect::SetSortingOrder(int value) {
   for (Renderer* renderer : renders) {
     if (renderer) {
       const UIEffectOrderMark* mark = renderer->GetComponent<UIEffectOrderMark>();
-      renderer->SetSortingOrder(mark ? WrapAdd(value, mark->init_order) : WrapAdd(renderer->GetSortingOrder(), change));
+      renderer->SetSortingOrder(mark ? WrapAdd(value, mark->init_order)
+                                     : WrapAdd(renderer->GetSortingOrder(), change));
     }
   }
   if (SortingGroup* group = GroupForSpriteMasks()) {
@@ -98,8 +99,10 @@ void UIEffect::SetClipRect(Rect value, bool validRect) {
   }
   // The rectangle is in the space of the mask's own root canvas, which need not be the UI root.
   const Canvas* canvas = Canvas::Above(&GetTransform());
-  if (const RectTransform* space = canvas ? &canvas->GetRootCanvas().GetRectTransform() : XUITools::GetRootRectTransform()) {
-    WriteClip(true, Vector4(Vector2(space->TransformPoint({value.Min(), 0})), Vector2(space->TransformPoint({value.Max(), 0}))));
+  if (const RectTransform* space =
+          canvas ? &canvas->GetRootCanvas().GetRectTransform() : XUITools::GetRootRectTransform()) {
+    WriteClip(true, Vector4(Vector2(space->TransformPoint({value.Min(), 0})),
+                            Vector2(space->TransformPoint({value.Max(), 0}))));
   }
 }
 
@@ -116,7 +119,8 @@ void UIEffect::UnableClip() {
 }
 
 Ref<Renderer> UIEffect::GetFirstRender() const {
-  const auto found = std::ranges::find_if(renders, [](Renderer* renderer) { return renderer && renderer->IsEnabled(); });
+  const auto found = std::ranges::find_if(
+      renders, [](Renderer* renderer) { return renderer && renderer->IsEnabled(); });
   return found == renders.end() ? nullptr : *found;
 }
 
@@ -173,7 +177,8 @@ void UIEffect::WriteClip(bool clips, std::optional<Vector4> rect) {
     if (!renderer) {
       continue;
     }
-    for (Material* material : useShardMaterials ? renderer->GetSharedMaterials() : renderer->GetMaterials()) {
+    for (Material* material :
+         useShardMaterials ? renderer->GetSharedMaterials() : renderer->GetMaterials()) {
       if (material) {
         material->SetFloat(USE_CLIP_RECT, clips ? 1 : 0);
       }

@@ -19,7 +19,8 @@ void EventDelegateBase::EventTriggerCall(BaseEventData* data, GameObject* obj) {
   CallPointer(mPointerHandlers.luaEventTriggerClickFuncKV, "OnClick_", data, obj);
 }
 
-void EventDelegateBase::EventTriggerPassThrough(GameObject* obj, const std::vector<std::string>& names) {
+void EventDelegateBase::EventTriggerPassThrough(GameObject* obj,
+                                                const std::vector<std::string>& names) {
   if (const LuaTable table = mScriptTable; table && obj) {
     const ValueList arguments(names.begin(), names.end());
     table.GetFunction("OnPassthrough_" + obj->GetName()).Call(table, Args(arguments));
@@ -36,7 +37,8 @@ void EventDelegateBase::EventTriggerPressCall(GameObject* obj) {
     return;
   }
   const Ref<EventTriggerCell> cell = obj->GetComponent<EventTriggerCell>();
-  const LuaFunction handler = mPointerHandlers.luaEventTriggerPressFuncKV.Get(*obj, table, "OnPress_", GroupCell::HandlerName(cell, *obj));
+  const LuaFunction handler = mPointerHandlers.luaEventTriggerPressFuncKV.Get(
+      *obj, table, "OnPress_", GroupCell::HandlerName(cell, *obj));
   if (cell) {
     handler.Call(table, ReportedIndex(*cell));
   } else {
@@ -95,7 +97,8 @@ bool EventDelegateBase::Accept(BaseEventData* data, GameObject* obj) const {
   return true;
 }
 
-void EventDelegateBase::CallPointer(HandlerCache& cache, std::string_view prefix, BaseEventData* data, GameObject* obj) {
+void EventDelegateBase::CallPointer(HandlerCache& cache, std::string_view prefix,
+                                    BaseEventData* data, GameObject* obj) {
   if (!Accept(data, obj)) {
     return;
   }
@@ -104,13 +107,15 @@ void EventDelegateBase::CallPointer(HandlerCache& cache, std::string_view prefix
   const Ref<EventTriggerCell> cell = obj->GetComponent<EventTriggerCell>();
   const LuaFunction handler = cache.Get(*obj, table, prefix, GroupCell::HandlerName(cell, *obj));
   if (cell) {
-    handler.Call(table, ReportedIndex(*cell), pointer.pressPosition, pointer.position, pointer.pointerId);
+    handler.Call(table, ReportedIndex(*cell), pointer.pressPosition, pointer.position,
+                 pointer.pointerId);
   } else {
     handler.Call(table, pointer.pressPosition, pointer.position, pointer.pointerId);
   }
 }
 
-void EventDelegateBase::CallDrag(HandlerCache& cache, std::string_view prefix, BaseEventData* data, GameObject* obj) {
+void EventDelegateBase::CallDrag(HandlerCache& cache, std::string_view prefix, BaseEventData* data,
+                                 GameObject* obj) {
   if (!Accept(data, obj)) {
     return;
   }
@@ -119,13 +124,15 @@ void EventDelegateBase::CallDrag(HandlerCache& cache, std::string_view prefix, B
   const Ref<GroupCell> cell = obj->GetComponent<GroupCell>();
   const LuaFunction handler = cache.Get(*obj, table, prefix, GroupCell::HandlerName(cell, *obj));
   if (cell) {
-    handler.Call(table, pointer.pressPosition, pointer.position, pointer.pointerId, cell->dataIndex);
+    handler.Call(table, pointer.pressPosition, pointer.position, pointer.pointerId,
+                 cell->dataIndex);
   } else {
     handler.Call(table, pointer.pressPosition, pointer.position, pointer.pointerId);
   }
 }
 
-void EventDelegateBase::CallSelection(HandlerCache& cache, std::string_view prefix, BaseEventData* data, GameObject* obj) {
+void EventDelegateBase::CallSelection(HandlerCache& cache, std::string_view prefix,
+                                      BaseEventData* data, GameObject* obj) {
   if (Accept(data, obj)) {
     const LuaTable table = mScriptTable;
     cache.Get(*obj, table, prefix, obj->GetName()).Call(table);

@@ -50,9 +50,11 @@ private:
   };
 
   bool Accept(BaseEventData* data, GameObject* obj) const;
-  void CallPointer(HandlerCache& cache, std::string_view prefix, BaseEventData* data, GameObject* obj);
+  void CallPointer(HandlerCache& cache, std::string_view prefix, BaseEventData* data,
+                   GameObject* obj);
   void CallDrag(HandlerCache& cache, std::string_view prefix, BaseEventData* data, GameObject* obj);
-  void CallSelection(HandlerCache& cache, std::string_view prefix, BaseEventData* data, GameObject* obj);
+  void CallSelection(HandlerCache& cache, std::string_view prefix, BaseEventData* data,
+                     GameObject* obj);
 
   PointerHandlers mPointerHandlers;
 };

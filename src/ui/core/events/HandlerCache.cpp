@@ -1,6 +1,5 @@
 #include "ui/core/events/HandlerCache.h"
 
-
 namespace gannet {
 
 LuaFunction HandlerCache::Get(const Object& control, const LuaTable& table, std::string_view prefix,

@@ -20,9 +20,9 @@ void DynamicResNodeBase::Load() {
 
 void DynamicResNodeBase::LoadAsync() {
   dynamicResState = DynamicResState::LoadAsync;
-  mSlot.LoadAsync(std::string(resName), ResType(), [node = Ref(this)](Ref<Object> obj, int abIndex) {
-    OnAsyncLoad(node, obj, abIndex);
-  });
+  mSlot.LoadAsync(
+      std::string(resName), ResType(),
+      [node = Ref(this)](Ref<Object> obj, int abIndex) { OnAsyncLoad(node, obj, abIndex); });
 }
 
 void DynamicResNodeBase::UnLoad() {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/scene/Behaviour.h"
 #include "resources/bundles/XAssetReleaser.h"
 #include "ui/core/nodes/IDynamicResNode.h"
 #include "ui/core/nodes/ResSlot.h"
-#include "platform/scene/Behaviour.h"
 
 namespace gannet {
 

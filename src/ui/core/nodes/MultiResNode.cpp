@@ -39,9 +39,10 @@ void MultiResNodeBase::LoadAsync() {
     return;
   }
   for (int index = 0; HasSlot(index); ++index) {
-    multi_abIndex[index].LoadAsync(multi_resName[index], ResType(), [node = Ref(this), index](Ref<Object> obj, int abIndex) {
-      OnAsyncLoad(node, index, obj, abIndex);
-    });
+    multi_abIndex[index].LoadAsync(multi_resName[index], ResType(),
+                                   [node = Ref(this), index](Ref<Object> obj, int abIndex) {
+                                     OnAsyncLoad(node, index, obj, abIndex);
+                                   });
   }
 }
 
@@ -123,8 +124,10 @@ bool MultiResNodeBase::HasSlot(int index) const {
 }
 
 void MultiResNodeBase::OnAsyncLoad(MultiResNodeBase* node, int index, Object* obj, int abIndex) {
-  ResSlot* slot = node && InRange(node->multi_abIndex, index) ? &node->multi_abIndex[index] : nullptr;
-  const bool isWanted = slot && node->HasSlot(index) && node->FindDest() && HasName(obj, node->multi_resName[index]) &&
+  ResSlot* slot =
+      node && InRange(node->multi_abIndex, index) ? &node->multi_abIndex[index] : nullptr;
+  const bool isWanted = slot && node->HasSlot(index) && node->FindDest() &&
+                        HasName(obj, node->multi_resName[index]) &&
                         node->dynamicResState == DynamicResState::LoadAsync;
   if (ResSlot::Complete(slot, abIndex, isWanted)) {
     node->Show(obj, index);

@@ -2,10 +2,10 @@
 
 #include <deque>
 
+#include "platform/scene/Behaviour.h"
 #include "resources/bundles/XAssetReleaser.h"
 #include "ui/core/nodes/IDynamicResNode.h"
 #include "ui/core/nodes/ResSlot.h"
-#include "platform/scene/Behaviour.h"
 
 namespace gannet {
 

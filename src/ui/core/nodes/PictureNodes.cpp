@@ -1,6 +1,5 @@
 #include "ui/core/nodes/PictureNodes.h"
 
-
 namespace gannet {
 
 bool ImageNode::CheckRes(std::string_view checkName) {

@@ -1,10 +1,10 @@
 #include "ui/core/nodes/RendererNode.h"
 
-
 namespace gannet {
 
 bool RendererNode::CheckRes(std::string_view checkName, int index) {
-  return dest && InRange(dest->GetSharedMaterials(), index) && HasName(dest->GetSharedMaterials()[index], checkName);
+  return dest && InRange(dest->GetSharedMaterials(), index) &&
+         HasName(dest->GetSharedMaterials()[index], checkName);
 }
 
 void RendererNode::OnLoad(Material* res, int index) {

@@ -6,8 +6,8 @@
 
 namespace gannet {
 
-// Loads a renderer's materials, always at once. It destroys none of those that it replaces: they are
-// shared, or go with the unused assets.
+// Loads a renderer's materials, always at once. It destroys none of those that it replaces: they
+// are shared, or go with the unused assets.
 class RendererNode : public MultiResNode<Renderer, Material> {
 public:
   using MultiResNode::LoadAsync;

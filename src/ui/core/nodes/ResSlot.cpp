@@ -51,7 +51,8 @@ Ref<Object> ResSlot::Load(std::string_view resName, const Type& type) {
   return XAssetBundleManager::LoadAsset(abIndex, resName, &type);
 }
 
-void ResSlot::LoadAsync(std::string_view resName, const Type& type, AsyncLoadAssetFinishCall completed) {
+void ResSlot::LoadAsync(std::string_view resName, const Type& type,
+                        AsyncLoadAssetFinishCall completed) {
   Clear();
   request = XAssetBundleManager::LoadAssetAsync(resName, std::move(completed), &type);
 }

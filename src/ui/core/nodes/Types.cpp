@@ -1,5 +1,5 @@
-#include "platform/types/TypeRegistry.h"
 #include "ui/core/Types.h"
+#include "platform/types/TypeRegistry.h"
 #include "ui/core/nodes/AnimatorNode.h"
 #include "ui/core/nodes/PictureNodes.h"
 #include "ui/core/nodes/RendererNode.h"
@@ -10,7 +10,10 @@ namespace gannet {
 namespace {
 
 void DescribeInterfaces(TypeRegistry& types) {
-  types.Enum<DynamicResState>("Gannet.DynamicResState", {{"Inited", DynamicResState::Inited}, {"Load", DynamicResState::Load}, {"LoadAsync", DynamicResState::LoadAsync}, {"Unload", DynamicResState::Unload}});
+  types.Enum<DynamicResState>("Gannet.DynamicResState", {{"Inited", DynamicResState::Inited},
+                                                         {"Load", DynamicResState::Load},
+                                                         {"LoadAsync", DynamicResState::LoadAsync},
+                                                         {"Unload", DynamicResState::Unload}});
   types.Class<DynamicResContrllor>("Gannet.DynamicResContrllor");
   types.Class<IDynamicResNode>("Gannet.IDynamicResNode")
       .Property("dynamicResState", &IDynamicResNode::GetDynamicResState)

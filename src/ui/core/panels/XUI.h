@@ -66,7 +66,8 @@ public:
   int AddUIElement(std::string_view objPath, XUIElementType eleType);
   static int AddUIElement(int uiId, Component* c, std::string_view typeStr);
   static int AddUIElement(int uiId, std::string_view objPath, XUIElementType eleType);
-  static int AddUIElement(int uiId, int transId, std::string_view childPath, std::string_view typeStr);
+  static int AddUIElement(int uiId, int transId, std::string_view childPath,
+                          std::string_view typeStr);
   static int AddTransform(int uiId, std::string_view objPath);
   static int AddText(int uiId, std::string_view objPath);
   static int AddButton(int uiId, std::string_view objPath);
@@ -87,12 +88,14 @@ public:
     return Insert(list, element, 1);
   }
   template <class T>
-  static int GetUIElementFromArray(const ElementArray<T>& array, const std::type_identity_t<T>* element) {
+  static int GetUIElementFromArray(const ElementArray<T>& array,
+                                   const std::type_identity_t<T>* element) {
     const auto found = element ? std::ranges::find(array, element, &Ref<T>::Get) : array.end();
     return found == array.end() ? -1 : static_cast<int>(found - array.begin());
   }
   template <class T>
-  static int GetUIElementFromList(const ElementArray<T>& list, const std::type_identity_t<T>* element) {
+  static int GetUIElementFromList(const ElementArray<T>& list,
+                                  const std::type_identity_t<T>* element) {
     return GetUIElementFromArray(list, element);
   }
 

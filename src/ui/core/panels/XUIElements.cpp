@@ -13,9 +13,9 @@
 #include "ui/core/effects/UIEffect.h"
 #include "ui/core/panels/XUI.h"
 #include "ui/facades/XUITransform.h"
-#include "ui/widgets/floating/AnimationText.h"
 #include "ui/text/localisation/MultilingualImage.h"
 #include "ui/text/localisation/MultilingualText.h"
+#include "ui/widgets/floating/AnimationText.h"
 #include "ui/widgets/graphics/ImageSwitcher.h"
 #include "ui/widgets/lists/ReelScrollRect.h"
 

@@ -62,7 +62,8 @@ void XUI::CallButtonHandler(Button& btn, HandlerCache& cache, std::string_view p
   }
 }
 
-void XUI::_ButtonCall(Button& btn, HandlerCache& funcSaveKV, std::string_view funcName, int soundID) {
+void XUI::_ButtonCall(Button& btn, HandlerCache& funcSaveKV, std::string_view funcName,
+                      int soundID) {
   CallButtonHandler(btn, funcSaveKV, funcName, nullptr, soundID);
 }
 
@@ -163,13 +164,15 @@ void XUI::SliderCall(Slider& slider) {
 
 void XUI::OnScrollRectValueChanged(ScrollRect& scroll) {
   const Vector2 position = scroll.GetNormalizedPosition();
-  CallHandler(mHandlers.luaScrollValueChangeFuncKV, scroll, "OnScrollValueChange_", scroll.GetName(), {},
-              position.x, position.y, GetUIElementFromArray(scrollViews, &scroll));
+  CallHandler(mHandlers.luaScrollValueChangeFuncKV, scroll, "OnScrollValueChange_",
+              scroll.GetName(), {}, position.x, position.y,
+              GetUIElementFromArray(scrollViews, &scroll));
 }
 
 void XUI::OnScrollCellIndexChange(Component& scroll, ReelScrollCell* cell, int p) {
   const auto call = [&](auto... arguments) {
-    CallHandler(mHandlers.luaReelScrollRectFuncKV, scroll, "OnScrollCellIndexChange_", scroll.GetName(), {}, arguments...);
+    CallHandler(mHandlers.luaReelScrollRectFuncKV, scroll, "OnScrollCellIndexChange_",
+                scroll.GetName(), {}, arguments...);
   };
   if (cell) {
     call(cell->transIndex, WrapAdd(cell->dataIndex, 1), p);
@@ -179,7 +182,8 @@ void XUI::OnScrollCellIndexChange(Component& scroll, ReelScrollCell* cell, int p
 }
 
 void XUI::OnCenterChildFocus(Component& scroll, int t, int d) {
-  CallHandler(mHandlers.luaLoopCenterChildFuncKV, scroll, "OnCenterChildFocus_", scroll.GetName(), {}, WrapAdd(t, 1), WrapAdd(d, 1));
+  CallHandler(mHandlers.luaLoopCenterChildFuncKV, scroll, "OnCenterChildFocus_", scroll.GetName(),
+              {}, WrapAdd(t, 1), WrapAdd(d, 1));
 }
 
 void XUI::OnEndDrag(Component& scroll) {

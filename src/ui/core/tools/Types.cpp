@@ -1,8 +1,8 @@
+#include "ui/core/Types.h"
 #include "platform/render/Camera.h"
 #include "platform/types/TypeRegistry.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/events/EventTrigger.h"
-#include "ui/core/Types.h"
 #include "ui/core/events/EventDecorate.h"
 #include "ui/core/tools/XUITools.h"
 
@@ -13,14 +13,21 @@ void RegisterUiToolTypes(TypeRegistry& types) {
   using Receiver = EventDelegateBase*;
   types.Statics("Gannet.XUITools")
       .Static("WorldToUILocalPoint", Pick<RectTransform&, Vector3>(&XUITools::WorldToUILocalPoint))
-      .Static("WorldToUILocalPoint", Pick<RectTransform&, Vector3, Camera*>(&XUITools::WorldToUILocalPoint))
-      .Static("GetComponent", [](GameObject& obj, const Type& t) { return XUITools::GetComponent(obj, t); })
-      .Static("PlaySpineAnimation", Pick<Transform*, const std::vector<std::string>&, const std::vector<bool>&>(&XUITools::PlaySpineAnimation))
-      .Static("PlaySpineAnimation", Pick<Transform*, int, Name, bool>(&XUITools::PlaySpineAnimation))
+      .Static("WorldToUILocalPoint",
+              Pick<RectTransform&, Vector3, Camera*>(&XUITools::WorldToUILocalPoint))
+      .Static("GetComponent",
+              [](GameObject& obj, const Type& t) { return XUITools::GetComponent(obj, t); })
+      .Static("PlaySpineAnimation",
+              Pick<Transform*, const std::vector<std::string>&, const std::vector<bool>&>(
+                  &XUITools::PlaySpineAnimation))
+      .Static("PlaySpineAnimation",
+              Pick<Transform*, int, Name, bool>(&XUITools::PlaySpineAnimation))
       .Static("FormatSetTrigger", Pick<int, GameObject&, Name>(&XUITools::FormatSetTrigger))
-      .Static("FormatSetTrigger", Pick<int, GameObject&, Name, Name, int>(&XUITools::FormatSetTrigger))
+      .Static("FormatSetTrigger",
+              Pick<int, GameObject&, Name, Name, int>(&XUITools::FormatSetTrigger))
       .Static("FormatSetTrigger", Pick<Receiver, GameObject&, Name>(&XUITools::FormatSetTrigger))
-      .Static("FormatSetTrigger", Pick<Receiver, GameObject&, Name, Name, int>(&XUITools::FormatSetTrigger))
+      .Static("FormatSetTrigger",
+              Pick<Receiver, GameObject&, Name, Name, int>(&XUITools::FormatSetTrigger))
       .Static("FormatSet", &XUITools::FormatSet)
       .Static("UpdateRoot", &XUITools::UpdateRoot)
       .Static("GetUICamera", &XUITools::GetUICamera)

@@ -1,8 +1,8 @@
+#include "ui/core/Types.h"
 #include "core/objects/DescribeSingleton.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/canvas/RectTransform.h"
 #include "platform/ui/events/GraphicRaycaster.h"
-#include "ui/core/Types.h"
 #include "ui/core/panels/XUI.h"
 #include "ui/core/windows/BaseTranslation.h"
 #include "ui/core/windows/XUIManager.h"
@@ -48,7 +48,13 @@ void DescribeNode(TypeRegistry& types) {
 }
 
 void DescribeManager(TypeRegistry& types) {
-  types.Enum<XUIManager::ELayers>("Gannet.XUIManager.ELayers", {{"BASE", XUIManager::BASE}, {"NORMAL", XUIManager::NORMAL}, {"MIDDLE", XUIManager::MIDDLE}, {"POP", XUIManager::POP}, {"TOP", XUIManager::TOP}, {"MESSAGE", XUIManager::MESSAGE}, {"EXTRA", XUIManager::EXTRA}});
+  types.Enum<XUIManager::ELayers>("Gannet.XUIManager.ELayers", {{"BASE", XUIManager::BASE},
+                                                                {"NORMAL", XUIManager::NORMAL},
+                                                                {"MIDDLE", XUIManager::MIDDLE},
+                                                                {"POP", XUIManager::POP},
+                                                                {"TOP", XUIManager::TOP},
+                                                                {"MESSAGE", XUIManager::MESSAGE},
+                                                                {"EXTRA", XUIManager::EXTRA}});
   DescribeSingleton<XUIManager>(types, "Gannet.XUIManager")
       .Static("Init", &XUIManager::Init)
       .Static("AddUIInfo", &XUIManager::AddUIInfo)

@@ -20,21 +20,24 @@ void TakeNativeSize(Image* image) {
 
 }  // namespace
 
-void FrameAnimation::Init(std::string_view sprNameFormat, int from, int to, int fps, bool loop, FrameCall frameCall, uint64_t mask) {
+void FrameAnimation::Init(std::string_view sprNameFormat, int from, int to, int fps, bool loop,
+                          FrameCall frameCall, uint64_t mask) {
   SetUp(sprNameFormat, from, to, fps, loop, std::move(frameCall));
   m_frameType = FrameType::Mask;
   m_mask = mask;
   m_step = 1;
 }
 
-void FrameAnimation::Init(std::string_view sprNameFormat, int from, int to, int fps, bool loop, FrameCall frameCall, int step, Action completeCall) {
+void FrameAnimation::Init(std::string_view sprNameFormat, int from, int to, int fps, bool loop,
+                          FrameCall frameCall, int step, Action completeCall) {
   SetUp(sprNameFormat, from, to, fps, loop, std::move(frameCall));
   m_frameType = FrameType::NomalStep;
   m_step = step;
   m_completeCall = std::move(completeCall);
 }
 
-void FrameAnimation::SetUp(std::string_view sprNameFormat, int from, int to, int fps, bool loop, FrameCall frameCall) {
+void FrameAnimation::SetUp(std::string_view sprNameFormat, int from, int to, int fps, bool loop,
+                           FrameCall frameCall) {
   m_image = GetComponent<Image>();
   m_format = sprNameFormat;
   m_index = m_from = from;
@@ -82,7 +85,8 @@ void FrameAnimation::Update() {
 }
 
 bool FrameAnimation::IsVisible(int frame) const {
-  return m_frameType == FrameType::NomalStep || frame < 0 || frame >= MASK_BITS || (m_mask >> frame & 1) != 0;
+  return m_frameType == FrameType::NomalStep || frame < 0 || frame >= MASK_BITS ||
+         (m_mask >> frame & 1) != 0;
 }
 
 void FrameAnimation::ShowFrame(int frame) {

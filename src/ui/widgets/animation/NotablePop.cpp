@@ -44,7 +44,8 @@ void NotablePop::NotableShowImage(int order, std::string_view imgName) {
   ImageNode::Load<ImageNode>(image, imgName, ShowAtNativeSize);
 }
 
-void NotablePopPowerChange::SetPowerChangeData(int order, std::string_view txt, bool isIncrease, std::string_view powerChangeText) {
+void NotablePopPowerChange::SetPowerChangeData(int order, std::string_view txt, bool isIncrease,
+                                               std::string_view powerChangeText) {
   canvas->SetSortingOrder(order);
   powerText->SetText(txt);
   if (isIncrease) {
@@ -65,7 +66,8 @@ void NotablePopExpChange::Initiate(float nowExp, float finalExp, float changeT) 
 
 void NotablePopExpChange::DoTweenFloat() {
   const auto store = [](NotablePopExpChange& self, float value) { self.nowExpValue = value; };
-  Tweens::Of(*this, &NotablePopExpChange::nowExpValue, store, finalExpValue, changeTime)->OnComplete(MethodCallback(this, &NotablePopExpChange::MarkDone));
+  Tweens::Of(*this, &NotablePopExpChange::nowExpValue, store, finalExpValue, changeTime)
+      ->OnComplete(MethodCallback(this, &NotablePopExpChange::MarkDone));
 }
 
 }  // namespace gannet

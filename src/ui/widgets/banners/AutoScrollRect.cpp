@@ -78,7 +78,8 @@ Vector2 AutoScrollRect::SizeOf(const RectTransform& line) const {
   if (!text) {
     return frame;
   }
-  return moveDir == MoverDir::horizontal ? Vector2(text->PreferredWidth(), frame.y) : Vector2(frame.x, text->PreferredHeight());
+  return moveDir == MoverDir::horizontal ? Vector2(text->PreferredWidth(), frame.y)
+                                         : Vector2(frame.x, text->PreferredHeight());
 }
 
 void AutoScrollRect::MoveLine(RectTransform& line, Vector2 size, float distance) const {

@@ -7,7 +7,8 @@ namespace gannet {
 
 namespace {
 
-constexpr Action Graphic::*CHANGE_NOTICES[] = {&Graphic::onDirtyVertices, &Graphic::onDirtyLayout, &Graphic::onDirtyMaterial};
+constexpr Action Graphic::*CHANGE_NOTICES[] = {&Graphic::onDirtyVertices, &Graphic::onDirtyLayout,
+                                               &Graphic::onDirtyMaterial};
 
 }  // namespace
 
@@ -47,7 +48,8 @@ void ScrollComponent::LateUpdate() {
   if (!scrollRect || Time::Now() >= endTime) {
     Reset();
   } else {
-    scrollRect->SetLocalPosition(scrollRect->GetLocalPosition() + Vector3(x_speed, y_speed, 0) * Time::DeltaTime());
+    scrollRect->SetLocalPosition(scrollRect->GetLocalPosition() +
+                                 Vector3(x_speed, y_speed, 0) * Time::DeltaTime());
   }
 }
 
@@ -61,7 +63,8 @@ bool ScrollComponent::BeginPass() {
   if (spare == Vector2(0)) {
     return false;
   }
-  endTime = Time::Now() + std::max(std::abs(DivideOrZero(size.x, x_speed)), std::abs(DivideOrZero(size.y, y_speed)));
+  endTime = Time::Now() + std::max(std::abs(DivideOrZero(size.x, x_speed)),
+                                   std::abs(DivideOrZero(size.y, y_speed)));
   if (fixedStartPos) {
     scrollRect->SetAnchoredPosition(spare * Vector2(x_speed > 0 ? 0.5f : -0.5f, 0.5f));
   }

@@ -11,12 +11,15 @@ namespace gannet {
 namespace {
 
 bool MayNotStartLine(char16_t unit) {
-  return unit == TextSymbolWrap::Non_breaking_space || TextSymbolWrap::strPunctuation.find(unit) != std::u16string_view::npos;
+  return unit == TextSymbolWrap::Non_breaking_space ||
+         TextSymbolWrap::strPunctuation.find(unit) != std::u16string_view::npos;
 }
 
 // The character that must go down to the line that begins at `start`, if any. It never comes from
 // a line that a line feed ends, and is never the first of its own.
-std::optional<int> FindCharacterToMove(std::u16string_view text, const std::vector<TextCharInfo>& characters, int previousStart, int start) {
+std::optional<int> FindCharacterToMove(std::u16string_view text,
+                                       const std::vector<TextCharInfo>& characters,
+                                       int previousStart, int start) {
   if (!InRange(text, start) || !MayNotStartLine(text[start])) {
     return std::nullopt;
   }
@@ -79,11 +82,13 @@ Task TextSymbolWrap::RunPass() {
 
 void TextSymbolWrap::InsertNextBreak() {
   TextGenerator& layout = textCom->LayoutGenerator();
-  layout.Populate(replaceStr, textCom->GetGenerationSettings(textCom->GetRectTransform().GetRect().Size()));
+  layout.Populate(replaceStr,
+                  textCom->GetGenerationSettings(textCom->GetRectTransform().GetRect().Size()));
   std::u16string text = ToUtf16(replaceStr);
   for (int line = 1; line < layout.LineCount(); ++line) {
     const int previousStart = layout.Lines()[line - 1].startCharIdx;
-    if (const auto at = FindCharacterToMove(text, layout.Characters(), previousStart, layout.Lines()[line].startCharIdx)) {
+    if (const auto at = FindCharacterToMove(text, layout.Characters(), previousStart,
+                                            layout.Lines()[line].startCharIdx)) {
       hasChange = true;
       pullDic[line - 1] = *at - previousStart;
       replaceStr = ToUtf8(text.insert(*at, 1, u'\n'));

@@ -59,7 +59,8 @@ std::string WebGLTextureLoader::_getUrl(std::string_view path) {
   return fmt::format("{}{}{}", XPath::streamingAssetsPath, path.starts_with('/') ? "" : "/", path);
 }
 
-void WebGLTextureLoader::LoadFromWeb(std::string_view path, TextureLoaderOperation::TextureCall callback) {
+void WebGLTextureLoader::LoadFromWeb(std::string_view path,
+                                     TextureLoaderOperation::TextureCall callback) {
   if (!path.empty()) {
     OperationFor(path).AddCallback(std::move(callback));
   }

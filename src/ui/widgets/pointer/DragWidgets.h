@@ -27,7 +27,10 @@ private:
 };
 
 // Turns a model about its parent's vertical axis as the pointer drags sideways.
-class DragSpin : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragSpin : public Behaviour,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
 public:
   // Nothing without a target.
   void TargetRotateTween(Vector3 euler, float time, bool isRelative);

@@ -4,7 +4,8 @@
 
 namespace gannet {
 
-void OnButtonEvent::Forward(void (EventDelegateBase::*operation)(BaseEventData*, GameObject*), PointerEventData& event) {
+void OnButtonEvent::Forward(void (EventDelegateBase::*operation)(BaseEventData*, GameObject*),
+                            PointerEventData& event) {
   if (ui) {
     (*ui.*operation)(&event, &GetGameObject());
   }

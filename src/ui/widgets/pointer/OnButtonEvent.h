@@ -19,7 +19,9 @@ protected:
                PointerEventData& event);
 };
 
-class OnButtonDownAndUp : public OnButtonEvent, public IPointerDownHandler, public IPointerUpHandler {
+class OnButtonDownAndUp : public OnButtonEvent,
+                          public IPointerDownHandler,
+                          public IPointerUpHandler {
 public:
   void OnPointerDown(PointerEventData& event) override;
   void OnPointerUp(PointerEventData& event) override;
@@ -67,7 +69,9 @@ private:
 };
 
 // Keeps clicks and exits from the ancestors, and does nothing with them.
-class WXInputFieldAdapter : public Behaviour, public IPointerClickHandler, public IPointerExitHandler {
+class WXInputFieldAdapter : public Behaviour,
+                            public IPointerClickHandler,
+                            public IPointerExitHandler {
 public:
   void OnPointerClick(PointerEventData& /*event*/) override {}
   void OnPointerExit(PointerEventData& /*event*/) override {}

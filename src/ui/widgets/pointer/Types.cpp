@@ -13,7 +13,8 @@ namespace gannet {
 namespace {
 
 void DescribeForwarders(TypeRegistry& types) {
-  types.Class<OnButtonEvent, Behaviour>("OnButtonEvent").Field("ui", &OnButtonEvent::ui, Lua | Stored);
+  types.Class<OnButtonEvent, Behaviour>("OnButtonEvent")
+      .Field("ui", &OnButtonEvent::ui, Lua | Stored);
   types.Class<OnButtonDownAndUp, OnButtonEvent>("OnButtonDownAndUp");
   types.Class<OnButtonDrag, OnButtonEvent>("OnButtonDrag");
   types.Class<OnButtonEnterAndExit, OnButtonEvent>("OnButtonEnterAndExit");
@@ -21,7 +22,8 @@ void DescribeForwarders(TypeRegistry& types) {
       .Field("delay", &OnButtonPress::delay, Lua | Stored)
       .Field("interval", &OnButtonPress::interval, Lua | Stored);
   types.Class<WXInputFieldAdapter, Behaviour>("WXInputFieldAdapter");
-  types.Class<UIEventPass, Behaviour>("UIEventPass").Field("nextOnly", &UIEventPass::nextOnly, Lua | Stored);
+  types.Class<UIEventPass, Behaviour>("UIEventPass")
+      .Field("nextOnly", &UIEventPass::nextOnly, Lua | Stored);
 }
 
 void DescribeDragWidgets(TypeRegistry& types) {

@@ -12,8 +12,12 @@ class UIEventPass : public Behaviour,
                     public IPointerUpHandler,
                     public IDragHandler {
 public:
-  void OnPointerClick(PointerEventData& event) override { Pass(EventTriggerType::PointerClick, event); }
-  void OnPointerDown(PointerEventData& event) override { Pass(EventTriggerType::PointerDown, event); }
+  void OnPointerClick(PointerEventData& event) override {
+    Pass(EventTriggerType::PointerClick, event);
+  }
+  void OnPointerDown(PointerEventData& event) override {
+    Pass(EventTriggerType::PointerDown, event);
+  }
   void OnPointerUp(PointerEventData& event) override { Pass(EventTriggerType::PointerUp, event); }
   void OnDrag(PointerEventData& event) override { Pass(EventTriggerType::Drag, event); }
 
