@@ -30,6 +30,6 @@ check.case("handles, objects, bundle references and memory stay level", function
   for what, count in pairs(holdings()) do
     assert(count <= before[what], ("%s rose from %d to %d"):format(what, before[what], count))
   end
+  check.near(collectgarbage("count"), kilobytes, 32)
   check.logged("开始收集")
-  check.near(collectgarbage("count"), kilobytes, 64)
 end)
