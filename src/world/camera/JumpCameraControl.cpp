@@ -35,6 +35,11 @@ float CurrentScreenRatio() {
   return Screen::Size().x / Screen::Size().y;
 }
 
+// No ratio is recorded before a controller starts, or once any controller has been destroyed.
+float RatioOrCurrent(float recorded) {
+  return recorded > 0 ? recorded : CurrentScreenRatio();
+}
+
 }  // namespace
 
 Ref<JumpCameraControl> JumpCameraControl::_instance;
@@ -123,7 +128,7 @@ void JumpCameraControl::GetCameraViewBound(float& xmin, float& xmax, float& zmin
   GroundView view;
   if (camera->orthographic) {
     param = camera->orthographicSize;
-    const float ratio = screenRatio > 0 ? screenRatio : CurrentScreenRatio();
+    const float ratio = RatioOrCurrent(screenRatio);
     view = GroundView::OfOrthographic(position.y, param, ratio, std::sin(angle), std::cos(angle),
                                       std::tan(angle));
   } else {
@@ -280,8 +285,8 @@ void JumpCameraControl::UpdateParam() {
 void JumpCameraControl::CalcBound(float& xmin, float& xmax, float& zmin, float& zmax) const {
   const GroundView view =
       m_camera->orthographic
-          ? GroundView::OfOrthographic(m_position.y, m_distance, screenRatio, m_sinDeg, m_cosDeg,
-                                       m_tanDeg)
+          ? GroundView::OfOrthographic(m_position.y, m_distance, RatioOrCurrent(screenRatio),
+                                       m_sinDeg, m_cosDeg, m_tanDeg)
           : GroundView::OfPerspective(*m_camera, m_distance * SinOfPitch(*this), PitchOf(*this));
   xmin = m_bound.x + view.halfWidth;
   xmax = std::max(xmin, m_bound.XMax() - view.halfWidth);
