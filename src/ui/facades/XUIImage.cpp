@@ -112,15 +112,15 @@ void XUIImage::SetRaycastTarget(int uiId, int imgId, bool b) {
 }
 
 void XUIImage::SetSpriteName(int uiId, int imgId, std::string_view spName) {
-  if (const Image* image = Get(uiId, imgId)) {
-    XUITools::SetTransformImage(image->GetTransform(), spName, false);
+  Image* image = Get(uiId, imgId);
+  if (image && !spName.empty() && NeedsLoad<ImageNode>(*image, image->GetSprite(), spName)) {
+    ImageNode::Load<ImageNode>(image, spName);
   }
 }
 
 void XUIImage::SetSpriteName(int uiId, int imgId, std::string_view spName, bool useSpriteSize) {
   if (const Image* image = Get(uiId, imgId)) {
     XUITools::SetTransformImage(image->GetTransform(), spName, useSpriteSize);
-    IfFound(Companion<MultilingualImage>(image), &MultilingualImage::SetMultilingualImageName, "");
   }
 }
 

@@ -34,6 +34,8 @@ check.case("an element keeps its id, and a destroyed one keeps its slot", functi
   check.equal(p:GetUIElementById(Kind.Type_Image, 0).name, "Second")
   local localised = second:GetComponent(MultilingualImage)
   localised.imageName = "title"
+  Gannet.FastUI.XUIImage.SetSpriteName(p.id, 0, "")
+  check.equal(localised.imageName, "title")
   Tools.SetTransformImage(second.transform, "", false)
   check.equal(localised.imageName, "")
   XUI.AddUIElement(p.id, ui.add(ui.node(p, "Label"), Engine.Text), "Text")

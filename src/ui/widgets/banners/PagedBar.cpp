@@ -22,6 +22,12 @@ Task PagedBar::AutoScroll() {
   }
 }
 
+// A hidden bar is not told that its drag has ended.
+void PagedBar::OnDisable() {
+  dragging = false;
+  StopAutoScrollCo();
+}
+
 void PagedBar::OnBeginDrag(PointerEventData& event) {
   dragging = true;
   beginPos = event.position;

@@ -46,7 +46,7 @@ protected:
   virtual void FinishStep(bool forward) = 0;
   virtual void FinishDrag(float direction) = 0;
 
-  void OnDisable() override { StopAutoScrollCo(); }
+  void OnDisable() override;
 
   static Nodes ChildrenOf(const RectTransform& parent);
   static void RequireAtLeast(const Nodes& nodes, int count, const char* what);

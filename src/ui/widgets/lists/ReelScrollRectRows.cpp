@@ -43,7 +43,9 @@ bool ReelScrollRect::ShowRunFrom(int start, bool mayBeEndless) {
   if (!RenumberCells(mayBeEndless)) {
     return false;
   }
-  for (int rows = ContentMaxCount() - ShownCount(); rows > 0 && run == mRun; --rows) {
+  // The counts are measured only once, so not for an empty list that may not be laid out yet.
+  const int wanted = HasEntriesAfterRun() ? ContentMaxCount() : 0;
+  for (int rows = wanted - ShownCount(); rows > 0 && run == mRun; --rows) {
     const int shown = ShownCount();
     AddRowAtEnd();
     if (ShownCount() <= shown) {

@@ -35,6 +35,9 @@ void UITutorialFocus::TutorialBegin() {
   SortExternalObject();
   mIsEnd = false;
   SwitchRivalsOff();
+  if ((mOwnBtn = GetComponent<Button>())) {
+    mOwnBtn->onClick.AddListener(MethodCallback(this, &UITutorialFocus::OnOwnButtonClicked));
+  }
 }
 
 void UITutorialFocus::TutorialEnd(bool finishPost) {
@@ -87,6 +90,9 @@ void UITutorialFocus::UndoStep() {
   CanvasCancel();
   Restore(mUIPasses);
   Restore(mOtherChildBtns);
+  if (const Ref<Button> button = std::exchange(mOwnBtn, nullptr)) {
+    button->onClick.RemoveListener(MethodCallback(this, &UITutorialFocus::OnOwnButtonClicked));
+  }
 }
 
 void UITutorialFocus::CanvasAdd() {
@@ -226,6 +232,13 @@ Ref<GameObject> UITutorialFocus::AddExternalObject(GameObject* obj, float off_x,
 void UITutorialFocus::OnDrag(PointerEventData& event) {
   if (SqrMagnitude(event.position - event.pressPosition) > LEAST_DRAG * LEAST_DRAG) {
     EndBy(DRAG);
+  }
+}
+
+// A button that closes its own window has hidden the element before the click gets here.
+void UITutorialFocus::OnOwnButtonClicked() {
+  if (!GetGameObject().IsActiveInHierarchy()) {
+    OnClicked();
   }
 }
 

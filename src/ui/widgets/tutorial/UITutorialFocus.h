@@ -70,6 +70,7 @@ private:
   void ForgetChildButton();
   void OnPanelDisabled() { Destroy(this); }
   void OnClicked() { EndBy(CLICK); }
+  void OnOwnButtonClicked();
   void EndBy(TriggerType trigger);
 
   std::vector<HighLight> highLights;
@@ -80,6 +81,7 @@ private:
   SavedStates mUIPasses;
   SavedStates mOtherChildBtns;
   Ref<Button> mChildBtn;
+  Ref<Button> mOwnBtn;
   bool mIsEnd = false;
   int mTriggerType = CLICK;
   int mTutorialId = 0;

@@ -117,3 +117,13 @@ check.case("a step that is cut short asks once for a retry", function()
     check.equal({ heard, Engine.IsNull(step) }, { case[2], true })
   end
 end)
+
+check.case("a click on a button that closes its own window finishes the step", function()
+  local image, screen = element()
+  ui.add(image, Engine.Button).onClick:AddListener(function() screen.gameObject:SetActive(false) end)
+  focus(image)
+  Host.Frames(1)
+  ui.tap(200, 200)
+  Host.Frames(2)
+  check.equal(heard, { "finish7" })
+end)

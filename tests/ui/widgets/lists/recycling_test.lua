@@ -199,3 +199,14 @@ check.case("a short chat stays put, and a long one is elastic", function()
   Host.Frames(2)
   check.equal(list.movementType, Movement.Elastic)
 end)
+
+check.case("clearing a grid that has no size yet does not fix its columns", function()
+  local panel, list = reel.new({ grid = true, cells = 40 })
+  local size = list.transform.sizeDelta
+  list.transform.sizeDelta = { x = 0, y = 0 }
+  panel.call("ClearCells")
+  list.transform.sizeDelta = size
+  panel.call("SetTotalCount", 100)
+  panel.call("RefillCells", 0)
+  assert(list:GetCount() > 1 and #panel.shown() > 16)
+end)
