@@ -3,12 +3,15 @@
 #include <list>
 #include <set>
 
+#include "maps/editor/HexTest.h"
 #include "maps/editor/MapBaseData.h"
 #include "maps/model/MapInfo.h"
 #include "maps/model/Tools.h"
 #include "maps/search/AStar.h"
 #include "maps/search/HexAStar.h"
 #include "platform/base/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/script/LuaState.h"
 #include "support/Process.h"
 
@@ -155,6 +158,29 @@ TEST(BattleMapExport, LuaAndErlangReadTheTexts) {
                             "\"), {ok, #{id := 1, pos_list := Cells}} = "
                             "erl_parse:parse_term(Tokens), io:write(Cells), halt()."});
   EXPECT_EQ(parsed.output, "[{0,0},{1,0}]");
+}
+
+TEST(BattleMapView, BuildsPicksAndReplacesItsGrid) {
+  const Ref<HexTest> view = HexTest::LoadHexTest(5, 3, 5, 1, 2, 0.2f);
+  ASSERT_EQ(view->games.size(), 15u);
+  EXPECT_EQ(view->games[6]->GetName(), "6|(1,1)");
+  EXPECT_LT(Distance(view->GetPosByColRow(1, 1), Vector3(13.990381f, 0.2f, 9.5f)), 1e-4f);
+  EXPECT_EQ(view->GetPosByColRow(10, -3), view->GetPosByColRow(4, 0));
+  for (const auto& [index, cell] : view->hexList) {
+    EXPECT_EQ(view->GetPosInHexVector2Int(cell->m_Pos.x + 5 * XHexCell::COS30, cell->m_Pos.z + 5),
+              Vector2Int(cell->m_Col, cell->m_Row));
+  }
+  EXPECT_EQ(view->OldGetPosInHexVector2Int(13, 16), Vector2Int(1, 1));
+  view->SetPosMatState(14, MatEnum::Select);
+  EXPECT_THROW(view->SetPosMatState(15, MatEnum::Select), Exception);
+  EXPECT_THROW(view->LoadHexMesh(1, 1, 5), Exception);
+
+  const Ref<GameObject> oldCell = view->games[0];
+  const Ref<HexTest> next = HexTest::LoadHexTest(1, 1, 5, 0, 0, 0);
+  EXPECT_FALSE(oldCell);
+  next->ClearHexList();
+  EXPECT_EQ(next->GetTransform().GetChildCount(), 0);
+  DestroyImmediate(next->rootOb);
 }
 
 }  // namespace

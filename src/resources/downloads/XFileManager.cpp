@@ -68,11 +68,12 @@ std::shared_ptr<XDownload> XFileManager::DownloadFile(std::string_view fileName,
     return nullptr;
   }
   const auto download = GetObject<XDownload>(name);
-  download->DownloadFile(sDownloadUrl + "/" + name, GetFileOutPackage(name), false);
 
   std::weak_ptr<DownloadCompletedFunction>& known = Instance().mWaiters[name];
   std::shared_ptr<DownloadCompletedFunction> waiters = known.lock();
   if (!waiters) {
+    // A later caller only joins: a new start would drop a result that is not yet reported.
+    download->DownloadFile(sDownloadUrl + "/" + name, GetFileOutPackage(name), false);
     known = waiters = std::make_shared<DownloadCompletedFunction>();
   }
   *waiters -= call;

@@ -72,6 +72,38 @@ check.case("the queue skips repeats, counts failures and wakes for an urgent fil
   check.logged("下载过程中出现错误", 1)
 end)
 
+check.case("a caller who comes between a download's end and its report shares the result", function()
+  local codes = {}
+  XFile.WriteAllText(PEERS.folder .. "/once", "1")
+  files.DownloadFile("once", function(code) codes[#codes + 1] = code end)
+  local deadline = os.time() + 30
+  while not XFile.Exists(files.GetFileOutPackage("once")) do assert(os.time() < deadline) end
+  XFile.Delete(PEERS.folder .. "/once")
+  os.execute("sleep 0.05")
+  files.DownloadFile("once", function(code) codes[#codes + 1] = code end)
+  Host.Until(function() return #codes > 0 end)
+  Host.Frames(2)
+  check.equal(codes, { 1, 1 })
+end)
+
+check.case("the bundle table's retry leaves the others who wait their one result", function()
+  local queue, codes = Gannet.XAssetDownloadManager.Instance, {}
+  Gannet.XAssetBundleManager.LoadAsync("late.ab", function() end)
+  files.DownloadFile("late.ab", function(code) codes[#codes + 1] = code end)
+  queue:StartDownloadAssets({ "late.ab" })
+  Host.Until(function() return queue:IsDone() and #codes > 0 end)
+  assert(not files.FileExists("late.ab"))
+
+  XFile.WriteAllText(PEERS.folder .. "/late.part", "no bundle")
+  XFile.Move(PEERS.folder .. "/late.part", PEERS.folder .. "/late.ab")
+  Host.Until(function() return files.FileExists("late.ab") end)
+  Host.Frames(2)
+  check.equal(codes, { -1 })
+  check.logged("下载过程中出现错误")
+  -- The table has heard of the success, and tried to open the file.
+  check.logged("外部资源文件破坏", 1)
+end)
+
 -- The game quits while this runs.
 files.DownloadFile("slow/big", nil)
 Host.Frames(3)
