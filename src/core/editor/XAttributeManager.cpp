@@ -1,5 +1,6 @@
 #include "core/editor/XAttributeManager.h"
 
+#include <algorithm>
 #include "platform/base/StringMap.h"
 #include "platform/types/Reflection.h"
 

@@ -1,5 +1,6 @@
 #include "core/events/XEventManager.h"
 
+#include <algorithm>
 #include "platform/base/StringMap.h"
 
 namespace gannet {

@@ -1,5 +1,6 @@
 #include "core/objects/XObject.h"
 
+#include <algorithm>
 #include "core/XConfig.h"
 #include "core/XLog.h"
 #include "platform/base/Console.h"

@@ -1,6 +1,7 @@
 #include "net/sdk/QNLogger.h"
 
 #include <fmt/chrono.h>
+#include <chrono>
 #include <ctime>
 #include "platform/base/Console.h"
 #include "platform/base/Text.h"

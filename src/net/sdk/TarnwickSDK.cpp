@@ -1,5 +1,6 @@
 #include "net/sdk/TarnwickSDK.h"
 
+#include <algorithm>
 #include "net/bridge/XPlatformSDK.h"
 #include "net/sdk/QNGameManager.h"
 #include "net/sdk/QNLogger.h"

@@ -1,5 +1,6 @@
 #include "platform/assets/AssetArchive.h"
 
+#include <algorithm>
 #include "platform/assets/AssetDecoders.h"
 #include "platform/base/Console.h"
 #include "platform/base/Files.h"

@@ -228,10 +228,6 @@ float ParseFloat(std::string_view text) {
   return OrFormatError(TryParseFloat(text), text, "a number");
 }
 
-double ParseDouble(std::string_view text) {
-  return OrFormatError(TryParseDouble(text), text, "a number");
-}
-
 bool ParseBool(std::string_view text) {
   return OrFormatError(TryParseBool(text), text, "true or false");
 }

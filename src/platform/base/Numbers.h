@@ -36,7 +36,6 @@ std::optional<bool> TryParseBool(std::string_view text);
 int ParseInt(std::string_view text);
 int64_t ParseInt64(std::string_view text);
 float ParseFloat(std::string_view text);
-double ParseDouble(std::string_view text);
 bool ParseBool(std::string_view text);
 
 }  // namespace gannet

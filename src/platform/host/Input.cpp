@@ -3,6 +3,8 @@
 #include <deque>
 #include <variant>
 
+#include <array>
+#include <optional>
 #include "platform/base/Exception.h"
 #include "platform/base/Scope.h"
 #include "platform/base/StringMap.h"

@@ -92,10 +92,6 @@ void Preferences::DeleteKey(std::string_view key) {
   Immortal<Store>().Delete(key);
 }
 
-void Preferences::DeleteAll() {
-  Immortal<Store>().Clear();
-}
-
 void Preferences::SetString(std::string_view key, std::string_view value) {
   Immortal<Store>().Set(key, TEXT, std::string(value));
 }

@@ -11,7 +11,6 @@ class Preferences {
 public:
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
-  static void DeleteAll();
 
   static void SetString(std::string_view key, std::string_view value);
   static void SetInt(std::string_view key, int value);

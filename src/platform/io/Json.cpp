@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include "platform/base/Numbers.h"
 #include "platform/types/Type.h"
 

@@ -1,5 +1,6 @@
 #include "platform/media/VideoSession.h"
 
+#include <chrono>
 #include "platform/host/Application.h"
 #include "platform/media/SoundMixer.h"
 #include "platform/scene/Time.h"

@@ -1,5 +1,6 @@
 #include "platform/scene/Event.h"
 
+#include <algorithm>
 #include "platform/scene/Component.h"
 
 namespace gannet {

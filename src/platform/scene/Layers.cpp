@@ -1,5 +1,7 @@
 #include "platform/scene/Layers.h"
 
+#include <algorithm>
+#include <array>
 #include "platform/base/Exception.h"
 #include "platform/base/Scope.h"
 

@@ -316,9 +316,4 @@ Value ReadStoredValue(const Value& json, const Type& type, const AssetResolver& 
   return ValueReader(nullptr, resolve).Read(json, type);
 }
 
-void ReadStoredFields(const Value& json, Bindable& instance, const AssetResolver& resolve) {
-  Value self = &instance;
-  ValueReader(nullptr, resolve).ReadFields(json, instance.GetClass(), self);
-}
-
 }  // namespace gannet

@@ -25,7 +25,4 @@ Ref<GameObject> ReadTemplate(const Value& json, const AssetResolver& resolve);
 // A value of any described type, such as an asset from {"type": ..., fields}.
 Value ReadStoredValue(const Value& json, const Type& type, const AssetResolver& resolve);
 
-// Sets the stored fields that the JSON object names, in its order.
-void ReadStoredFields(const Value& json, Bindable& instance, const AssetResolver& resolve);
-
 }  // namespace gannet

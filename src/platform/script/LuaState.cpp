@@ -189,12 +189,6 @@ std::string LuaState::Traceback(std::string_view message) {
   return text;
 }
 
-size_t LuaState::MemoryUsed() const {
-  // Inside a finalizer Lua answers -1.
-  const auto count = [&](int what) { return size_t(std::max(lua_gc(mLink->main, what), 0)); };
-  return count(LUA_GCCOUNT) * 1024 + count(LUA_GCCOUNTB);
-}
-
 void LuaState::CollectGarbage() {
   mLink->Protect([](lua_State* state) { lua_gc(state, LUA_GCCOLLECT); });
 }

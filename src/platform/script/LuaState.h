@@ -50,8 +50,6 @@ public:
   // The message with the traceback of the Lua code that is calling native code now.
   std::string Traceback(std::string_view message);
 
-  // Bytes in use, and a full collection.
-  size_t MemoryUsed() const;
   void CollectGarbage();
 
   // How a Lua function becomes a callback and how `-` takes one out. Unset, they are

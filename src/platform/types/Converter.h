@@ -3,6 +3,8 @@
 #include <limits>
 #include <optional>
 
+#include <map>
+#include <unordered_map>
 #include "platform/types/Type.h"
 
 // A Converter<T> has `Describe()`, the Type of T; `To`, which makes a Value; and `From`, which

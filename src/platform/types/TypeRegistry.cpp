@@ -1,4 +1,5 @@
 #include "platform/types/TypeRegistry.h"
+#include <algorithm>
 
 namespace gannet {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <algorithm>
 #include "platform/base/Numbers.h"
 #include "platform/base/Scope.h"
 #include "platform/base/Text.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include "core/objects/XObject.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/io/ZipReader.h"

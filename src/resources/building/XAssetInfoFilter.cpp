@@ -1,5 +1,6 @@
 #include "resources/building/XAssetInfoFilter.h"
 
+#include <algorithm>
 #include "platform/base/Console.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Files.h"

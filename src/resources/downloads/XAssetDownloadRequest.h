@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include "platform/scene/Task.h"
 
 namespace gannet {

@@ -1,5 +1,6 @@
 #include "resources/recording/XResRecordManager.h"
 
+#include <algorithm>
 #include "core/XLog.h"
 #include "platform/base/Text.h"
 #include "resources/files/XFile.h"

@@ -1,5 +1,6 @@
 #include "skills/areas/ShiftingAreas.h"
 
+#include <algorithm>
 #include "platform/base/Console.h"
 #include "platform/base/Numbers.h"
 #include "skills/math/Quaternion.h"

@@ -1,5 +1,6 @@
 #include "skills/timeline/SkillAction.h"
 
+#include <algorithm>
 #include "skills/model/Cloning.h"
 #include "skills/model/ForEach.h"
 

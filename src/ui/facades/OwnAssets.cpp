@@ -1,4 +1,5 @@
 #include "ui/facades/OwnAssets.h"
+#include <algorithm>
 
 namespace gannet {
 

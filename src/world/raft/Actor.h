@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include "platform/scene/Behaviour.h"
 #include "world/raft/HangupInterfaces.h"
 

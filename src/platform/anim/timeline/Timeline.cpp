@@ -1,4 +1,5 @@
 #include "platform/anim/timeline/Timeline.h"
+#include <algorithm>
 
 namespace gannet {
 

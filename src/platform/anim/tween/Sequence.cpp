@@ -1,5 +1,6 @@
 #include "platform/anim/tween/Sequence.h"
 
+#include <algorithm>
 #include "platform/base/Console.h"
 
 namespace gannet {

@@ -1,5 +1,6 @@
 #include "platform/assets/packing/BundlePlan.h"
 
+#include <algorithm>
 #include "platform/assets/AssetDecoders.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"

@@ -1,5 +1,6 @@
 #include "platform/assets/packing/ContentChecker.h"
 
+#include <algorithm>
 #include "platform/assets/AssetDecoders.h"
 #include "platform/base/Files.h"
 

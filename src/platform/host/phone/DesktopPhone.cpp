@@ -1,5 +1,6 @@
 #include "platform/host/phone/DesktopPhone.h"
 
+#include <algorithm>
 #include "platform/base/Console.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"

@@ -22,7 +22,6 @@ public:
   static Pooled Get(std::string_view name);
 
   const std::string& GetName() const { return mName; }
-  size_t GetCommandCount() const { return mCommands.size(); }
 
   // It is also the global texture of that name until released, at the latest when execution ends.
   void GetTemporaryRT(PropertyId name, int width, int height, FilterMode filter,

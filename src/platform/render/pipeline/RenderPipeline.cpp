@@ -108,10 +108,6 @@ void RenderPipeline::AddSource(DrawSource& source) {
   State().sources.push_back(&source);
 }
 
-void RenderPipeline::RemoveSource(DrawSource& source) {
-  std::erase(State().sources, &source);
-}
-
 Ref<RenderPipelineAsset> RenderPipeline::GetAsset() {
   Ref<RenderPipelineAsset>& asset = State().asset;
   if (!asset) {

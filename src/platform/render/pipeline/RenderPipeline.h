@@ -10,9 +10,8 @@ class DrawSource;
 // headless frame draws nothing until somebody asks for its pixels.
 class RenderPipeline {
 public:
-  // The source must stay until it is removed.
+  // The source must stay as long as the process.
   static void AddSource(DrawSource& source);
-  static void RemoveSource(DrawSource& source);
 
   // At first the built-in resource "RenderPipeline", or else one renderer without features.
   static Ref<RenderPipelineAsset> GetAsset();

@@ -41,7 +41,6 @@ public:
 
   Bounds GetLocalBounds() const { return mLocalBounds ? *mLocalBounds : ComputeLocalBounds(); }
   void SetLocalBounds(const Bounds& bounds) { mLocalBounds = bounds; }
-  void ResetLocalBounds() { mLocalBounds.reset(); }
 
   // In world space.
   virtual Bounds GetBounds() const;

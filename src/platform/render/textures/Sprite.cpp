@@ -44,12 +44,6 @@ Rect Sprite::GetOuterUv() const {
                       mShape.rect.Max() / mShape.textureSize);
 }
 
-Rect Sprite::GetInnerUv() const {
-  const Vector4& border = mShape.border;
-  return Rect::MinMax((mShape.rect.Min() + Vector2(border.x, border.y)) / mShape.textureSize,
-                      (mShape.rect.Max() - Vector2(border.z, border.w)) / mShape.textureSize);
-}
-
 Rect Sprite::GetLocalRect() const {
   const Vector2 size = mShape.rect.Size() / mShape.pixelsPerUnit;
   return {-mShape.pivot.x * size.x, -mShape.pivot.y * size.y, size.x, size.y};

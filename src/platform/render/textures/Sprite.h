@@ -34,9 +34,8 @@ public:
   Vector4 GetBorder() const { return mShape.border; }
   float GetPixelsPerUnit() const { return mShape.pixelsPerUnit; }
 
-  // The rectangle in texture coordinates, whole and without the borders.
+  // The rectangle in texture coordinates.
   Rect GetOuterUv() const;
-  Rect GetInnerUv() const;
 
   // In units, with the pivot at the origin.
   Rect GetLocalRect() const;

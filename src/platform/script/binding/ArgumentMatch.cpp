@@ -1,4 +1,5 @@
 #include "platform/script/binding/ArgumentMatch.h"
+#include <algorithm>
 
 namespace gannet::match {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include <algorithm>
 #include "platform/base/Text.h"
 #include "platform/script/binding/ArgumentMatch.h"
 

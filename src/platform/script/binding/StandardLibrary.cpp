@@ -1,5 +1,6 @@
 #include "platform/script/binding/StandardLibrary.h"
 
+#include <algorithm>
 #include "platform/base/Console.h"
 #include "platform/script/LuaFileLoader.h"
 #include "platform/script/binding/LuaStack.h"

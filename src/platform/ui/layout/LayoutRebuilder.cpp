@@ -1,5 +1,6 @@
 #include "platform/ui/layout/LayoutRebuilder.h"
 
+#include <unordered_set>
 #include "platform/base/Console.h"
 #include "platform/base/Scope.h"
 #include "platform/ui/canvas/RectTransform.h"

@@ -75,10 +75,6 @@ GlyphMetrics Font::Measure(const GlyphKey& key) {
   return mFace->Measure(Sized(key));
 }
 
-bool Font::HasCharacter(char32_t codePoint) {
-  return mFace->HasGlyph(codePoint);
-}
-
 GlyphCorners Font::RequestGlyph(GlyphKey key) {
   const int version = AtlasVersion();
   const std::optional<GlyphCorners> corners = mAtlas->Request(Sized(key), *mFace);

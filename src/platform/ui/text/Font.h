@@ -38,7 +38,6 @@ public:
   int Ascent(int size) const;
   int LineHeight(int size) const;
   GlyphMetrics Measure(const GlyphKey& key);
-  bool HasCharacter(char32_t codePoint);
 
   // Puts the glyph in the atlas when it is not there yet. A size of 0 is the font's own.
   GlyphCorners RequestGlyph(GlyphKey key);

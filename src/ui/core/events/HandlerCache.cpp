@@ -1,4 +1,5 @@
 #include "ui/core/events/HandlerCache.h"
+#include <algorithm>
 
 namespace gannet {
 

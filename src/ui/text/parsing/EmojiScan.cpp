@@ -1,5 +1,6 @@
 #include "ui/text/parsing/EmojiScan.h"
 
+#include <algorithm>
 #include "platform/base/CompositeFormat.h"
 #include "ui/text/parsing/ChatTextConfigMgr.h"
 
