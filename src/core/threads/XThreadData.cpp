@@ -31,7 +31,9 @@ void XThreadFunction::Call(Args p) const {
 
 XThreadData::XThreadData(std::shared_ptr<XThreadFunction> call,
                          std::shared_ptr<SKThreadDoneFunction> done, Args p)
-    : doneFunction(std::move(done)), callFunction(std::move(call)), paramsData(p.begin(), p.end()) {}
+    : doneFunction(std::move(done)),
+      callFunction(std::move(call)),
+      paramsData(p.begin(), p.end()) {}
 
 std::vector<std::shared_ptr<XThreadData::Run>>& XThreadData::Runs() {
   return Immortal<std::vector<std::shared_ptr<Run>>>();

@@ -95,7 +95,8 @@ void DescribeAnimations(TypeRegistry& types) {
 
 void DescribeChat(TypeRegistry& types) {
   using ShowType = ChatScrollRect::ShowType;
-  types.Enum<ShowType>("Gannet.ChatScrollRect.ShowType", {{"Refresh", ShowType::Refresh}, {"FormEnd", ShowType::FormEnd}});
+  types.Enum<ShowType>("Gannet.ChatScrollRect.ShowType",
+                       {{"Refresh", ShowType::Refresh}, {"FormEnd", ShowType::FormEnd}});
   types.Class<ChatScrollRect, Behaviour>("Gannet.ChatScrollRect")
       .Field("poolTf", &ChatScrollRect::poolTf, Lua | Stored)
       .Field("content", &ChatScrollRect::content, Lua | Stored)

@@ -58,28 +58,35 @@ void DescribeMaterial(TypeRegistry& types) {
   auto material = DescribeSheet(types.Class<Material, Asset>("Engine.Material"));
   material.New<Shader*>()
       .Static("New", [](Material& source) { return Create<Material>(source); })
-      .Property("shader", [](Material& self) { return &self.GetShader(); }, &Material::SetShader, Lua | Stored)
+      .Property(
+          "shader", [](Material& self) { return &self.GetShader(); }, &Material::SetShader,
+          Lua | Stored)
       .Property("renderQueue", &Material::GetRenderQueue, &Material::SetRenderQueue, Lua | Stored)
       .Property("color", &Material::GetMainColor, &Material::SetMainColor, Lua | Stored)
       .Property("mainTexture", &Material::GetMainTexture, &Material::SetMainTexture, Lua | Stored)
-      .Property("keywords", [](Material& self) { return Names(self.Keywords().begin(), self.Keywords().end()); },
+      .Property(
+          "keywords",
+          [](Material& self) { return Names(self.Keywords().begin(), self.Keywords().end()); },
           [](Material& self, const Names& keywords) {
             for (const std::string& keyword : keywords) {
               self.EnableKeyword(keyword);
             }
-          }, Stored)
+          },
+          Stored)
       .Method("EnableKeyword", &Material::EnableKeyword)
-.Method("DisableKeyword", &Material::DisableKeyword)
-.Method("IsKeywordEnabled", &Material::IsKeywordEnabled)
-.Method("CopyPropertiesFromMaterial", &Material::CopyPropertiesFromMaterial)
-.Method("GetTextureScale", &Material::GetTextureScale)
-.Method("SetTextureScale", &Material::SetTextureScale)
-.Method("GetTextureOffset", &Material::GetTextureOffset)
-.Method("SetTextureOffset", &Material::SetTextureOffset);
+      .Method("DisableKeyword", &Material::DisableKeyword)
+      .Method("IsKeywordEnabled", &Material::IsKeywordEnabled)
+      .Method("CopyPropertiesFromMaterial", &Material::CopyPropertiesFromMaterial)
+      .Method("GetTextureScale", &Material::GetTextureScale)
+      .Method("SetTextureScale", &Material::SetTextureScale)
+      .Method("GetTextureOffset", &Material::GetTextureOffset)
+      .Method("SetTextureOffset", &Material::SetTextureOffset);
   DescribeStoredValues<Kind::Float, &Material::GetFloat, &Material::SetFloat>(material, "floats");
   DescribeStoredValues<Kind::Color, &Material::GetColor, &Material::SetColor>(material, "colors");
-  DescribeStoredValues<Kind::Vector, &Material::GetVector, &Material::SetVector>(material, "vectors");
-  DescribeStoredValues<Kind::Texture, &Material::GetTexture, &Material::SetTexture>(material, "textures");
+  DescribeStoredValues<Kind::Vector, &Material::GetVector, &Material::SetVector>(material,
+                                                                                 "vectors");
+  DescribeStoredValues<Kind::Texture, &Material::GetTexture, &Material::SetTexture>(material,
+                                                                                    "textures");
 }
 
 void DescribeShader(TypeRegistry& types) {
@@ -92,10 +99,14 @@ void DescribeShader(TypeRegistry& types) {
       .Static("EnableKeyword", &Shader::EnableKeyword)
       .Static("DisableKeyword", &Shader::DisableKeyword)
       .Static("IsKeywordEnabled", &Shader::IsKeywordEnabled)
-      .Static("SetGlobalFloat", [](Name name, float value) { Shader::Globals().SetFloat(name, value); })
-      .Static("SetGlobalColor", [](Name name, Color value) { Shader::Globals().SetColor(name, value); })
-      .Static("SetGlobalVector", [](Name name, Vector4 value) { Shader::Globals().SetVector(name, value); })
-      .Static("SetGlobalTexture", [](Name name, Texture* value) { Shader::Globals().SetTexture(name, value); })
+      .Static("SetGlobalFloat",
+              [](Name name, float value) { Shader::Globals().SetFloat(name, value); })
+      .Static("SetGlobalColor",
+              [](Name name, Color value) { Shader::Globals().SetColor(name, value); })
+      .Static("SetGlobalVector",
+              [](Name name, Vector4 value) { Shader::Globals().SetVector(name, value); })
+      .Static("SetGlobalTexture",
+              [](Name name, Texture* value) { Shader::Globals().SetTexture(name, value); })
       .Static("GetGlobalVector", [](Name name) { return Shader::Globals().GetVector(name); })
       .Static("GetGlobalTexture", [](Name name) { return Shader::Globals().GetTexture(name); });
 }

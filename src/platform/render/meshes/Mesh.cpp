@@ -94,8 +94,9 @@ void Mesh::SetColors(const std::vector<Color>& colors) {
 
 void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) {
   const auto member = At(UV_MEMBERS, channel);
-  SetChannel(VertexChannels::UV0 << channel, uvs,
-             [member](Vertex& vertex, const Vector2& value) { vertex.*member = {value, 0, 0}; });
+  SetChannel(VertexChannels::UV0 << channel, uvs, [member](Vertex& vertex, const Vector2& value) {
+    vertex.*member = {value, 0, 0};
+  });
 }
 
 void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
@@ -213,7 +214,8 @@ GpuMesh& Mesh::OnDevice() {
   } else if (mFirstChanged < mChangedEnd) {
     const VertexPacker packer(mChannels, !mBoneWeights.empty());
     const size_t count = mChangedEnd - mFirstChanged;
-    const auto weights = mBoneWeights.empty() ? BoneWeights() : BoneWeights().subspan(mFirstChanged, count);
+    const auto weights =
+        mBoneWeights.empty() ? BoneWeights() : BoneWeights().subspan(mFirstChanged, count);
     mOnDevice->UpdateVertices(mFirstChanged * packer.Stride(),
                               packer.Pack(Vertices().subspan(mFirstChanged, count), weights));
   }

@@ -59,8 +59,9 @@ void ParticleSystemRenderer::Submit(const CameraView& view, DrawList& list) {
     const Vector2 half = particle.size * scale * (Lerp(1.0f, system->endSize, life) / 2);
     const float sine = std::sin(particle.rotation * DEG_TO_RAD);
     const float cosine = std::cos(particle.rotation * DEG_TO_RAD);
-    builder.AddQuad(MultiplyPoint(toWorld, particle.position), (right * cosine - up * sine) * half.x,
-                    (right * sine + up * cosine) * half.y, {0, 0, 1, 1},
+    builder.AddQuad(MultiplyPoint(toWorld, particle.position),
+                    (right * cosine - up * sine) * half.x, (right * sine + up * cosine) * half.y,
+                    {0, 0, 1, 1},
                     ToColor32(particle.color * Lerp(Color::WHITE, system->endColor, life)));
   }
   builder.Fill(SharedAsset(mQuads, "Particles"));

@@ -10,7 +10,8 @@ template <class T>
 void DescribeVolumeParameter(TypeRegistry& types, const char* name) {
   using Described = VolumeParameter<T>;
   types.Struct<Described>(name)
-      .Property("override", [](Described& self) { return self.value; },
+      .Property(
+          "override", [](Described& self) { return self.value; },
           [](Described& self, T value) { self.Override(value); }, Stored)
       .Shorthand("override")
       .Field("value", &Described::value, Lua | Stored)

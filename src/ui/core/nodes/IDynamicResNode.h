@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace gannet {
 
 enum class DynamicResState { Inited, Load, LoadAsync, Unload };

@@ -92,7 +92,8 @@ void XUIObject::SetParent(Transform* parent, bool worldPositionStays) {
     GetTransform().SetLocalPosition({0, PARKING_HEIGHT, 0});
   } else {
     XResObject::SetParent(parent, worldPositionStays);
-    if (RectTransform* rect = RectTransform::Of(&GetTransform()); rect && uiRoot && parent == uiRoot) {
+    if (RectTransform* rect = RectTransform::Of(&GetTransform());
+        rect && uiRoot && parent == uiRoot) {
       XUITools::Stretch(*rect);
     }
   }
@@ -154,7 +155,8 @@ void XUIObject::Awake() {
 
 void XUIObject::RecordDisabledBehaviours() {
   disabledBehaviour = GetComponentsInChildren<Behaviour>(true);
-  std::erase_if(disabledBehaviour, [this](const Behaviour* one) { return one == this || one->IsEnabled(); });
+  std::erase_if(disabledBehaviour,
+                [this](const Behaviour* one) { return one == this || one->IsEnabled(); });
 }
 
 void XUIObject::RecordPositions() {

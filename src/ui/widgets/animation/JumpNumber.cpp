@@ -5,13 +5,15 @@
 
 namespace gannet {
 
-void JumpNumber::ShowJumpNumber(std::string_view preString, double start, double end, float jumpTime, float delayTime) {
+void JumpNumber::ShowJumpNumber(std::string_view preString, double start, double end,
+                                float jumpTime, float delayTime) {
   mJumpNumberCo.Stop();
   mJumpNumberCo = StartCoroutine(Roll(std::string(preString), start, end, jumpTime, delayTime));
 }
 
 // The last rolling frame may pass the end by that frame's progress.
-Task JumpNumber::Roll(std::string preString, double start, double end, float jumpTime, float delayTime) {
+Task JumpNumber::Roll(std::string preString, double start, double end, float jumpTime,
+                      float delayTime) {
   text->SetText(preString + FormatGeneral(start));
   co_await Seconds{delayTime};
   for (float remaining = jumpTime; remaining > 0;) {

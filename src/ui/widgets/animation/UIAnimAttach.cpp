@@ -59,7 +59,8 @@ TweenPtr Move(Ref<RectTransform> rect, bool shows, Vector2 way) {
 
 }  // namespace
 
-TweenPtr UIAnimAttach::AnimAttach(GameObject& node, int animType, bool isForward, float param1, float param2, float param3) {
+TweenPtr UIAnimAttach::AnimAttach(GameObject& node, int animType, bool isForward, float param1,
+                                  float param2, float param3) {
   switch (animType) {
     case FADE:
       return Fade(node, isForward, param1, param2, param3, Ease::Unset);

@@ -11,7 +11,8 @@ namespace {
 
 // Two corners of a rectangle in the space of the root canvas, or of the world without one.
 Rect CanvasRectOf(const RectTransform& rect, const Canvas* canvas) {
-  const Matrix4x4 toCanvas = RectTransformUtility::MatrixToAncestor(rect, canvas ? &canvas->GetRootCanvas().GetTransform() : nullptr);
+  const Matrix4x4 toCanvas = RectTransformUtility::MatrixToAncestor(
+      rect, canvas ? &canvas->GetRootCanvas().GetTransform() : nullptr);
   const RectTransform::Corners corners = rect.GetLocalCorners();
   return Rect::MinMax(MultiplyPoint(toCanvas, corners[0]), MultiplyPoint(toCanvas, corners[2]));
 }
@@ -43,13 +44,15 @@ void ScrollableText::OnPopulateMesh(VertexStream& mesh) {
     return;
   }
   mFitGenerator.Populate(GetText(), settings);
-  settings.fontSize = CeilToInt(DivideOrZero(static_cast<float>(mFitGenerator.FontSizeUsedForBestFit()), settings.scaleFactor));
+  settings.fontSize = CeilToInt(DivideOrZero(
+      static_cast<float>(mFitGenerator.FontSizeUsedForBestFit()), settings.scaleFactor));
   settings.resizeTextForBestFit = false;
   settings.horizontalOverflow = HorizontalWrapMode::Overflow;
   Generator().Populate(GetText(), settings);
   AddGlyphQuads(mesh, Generator().Vertices());
 
-  nTextWidth = DivideOrZero(LayoutGenerator().GetPreferredWidth(GetText(), settings), settings.scaleFactor);
+  nTextWidth =
+      DivideOrZero(LayoutGenerator().GetPreferredWidth(GetText(), settings), settings.scaleFactor);
   UpdateScrollRange();
   for (UIVertex& vertex : mesh.Vertices()) {
     vertex.position.x += mOffset;
@@ -134,7 +137,8 @@ void ScrollableText::ApplyOwnClip() {
   const Ref<Canvas> canvas = GetCanvas();
   _lastClip = CanvasRectOf(GetRectTransform(), canvas);
   if (const RectMask2D* mask = RectMask2D::Over(GetTransform())) {
-    _lastClip = _lastClip.Intersection(RectTransformUtility::Inset(CanvasRectOf(mask->GetRectTransform(), canvas), mask->GetPadding()));
+    _lastClip = _lastClip.Intersection(RectTransformUtility::Inset(
+        CanvasRectOf(mask->GetRectTransform(), canvas), mask->GetPadding()));
   } else if (const Ref<Mask> stencil = GetComponentInParent<Mask>()) {
     _lastClip = _lastClip.Intersection(CanvasRectOf(stencil->GetRectTransform(), canvas));
   }

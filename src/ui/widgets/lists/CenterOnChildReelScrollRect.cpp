@@ -140,7 +140,8 @@ void CenterOnChildReelScrollRect::Coast(Vector2 offset, float deltaTime) {
 void CenterOnChildReelScrollRect::Awake() {
   ContentSpacing();
   zoomSupport &= !Grid();
-  if (const auto line = content ? content->GetComponent<HorizontalOrVerticalLayoutGroup>() : nullptr) {
+  if (const auto line =
+          content ? content->GetComponent<HorizontalOrVerticalLayoutGroup>() : nullptr) {
     SetZoomContentSpacing(line->GetSpacing());
     m_ZoomV = GetZoomContentSpacing();
   }
@@ -157,7 +158,8 @@ Vector2 CenterOnChildReelScrollRect::OffsetToCenter(const Transform* cell) const
   if (!content) {
     return {0, 0};
   }
-  const Vector3 place = content->GetLocalPosition() + (cell ? cell->GetLocalPosition() : Vector3(0));
+  const Vector3 place =
+      content->GetLocalPosition() + (cell ? cell->GetLocalPosition() : Vector3(0));
   return {motion.horizontal ? -(place.x + centerPosOff) : 0,
           motion.vertical ? -(place.y + centerPosOff) : 0};
 }
@@ -196,9 +198,10 @@ void CenterOnChildReelScrollRect::ScaleCells() {
   }
   for (Transform* cell : content->Children()) {
     const float distance = std::abs(OffsetToCenter(cell)[motion.vertical ? 1 : 0]);
-    const float blend = distance < scaleBound.x   ? 0
-                        : distance > scaleBound.y ? 1
-                                                  : InverseLerp(scaleBound.x, scaleBound.y, distance);
+    const float blend = distance < scaleBound.x ? 0
+                        : distance > scaleBound.y
+                            ? 1
+                            : InverseLerp(scaleBound.x, scaleBound.y, distance);
     cell->SetLocalScale(Vector3(Lerp(scaleValue.x, scaleValue.y, blend)));
   }
 }
@@ -216,7 +219,8 @@ void CenterOnChildReelScrollRect::ReportAnew(const Transform* cell) {
   Report(cell);
 }
 
-float CenterOnChildReelScrollRect::SlideAxis(int axis, float position, float offset, float deltaTime) {
+float CenterOnChildReelScrollRect::SlideAxis(int axis, float position, float offset,
+                                             float deltaTime) {
   float& speed = motion.velocity[axis];
   const bool isPastEnd = std::abs(offset) > m_elementSize / 2 + END_MARGIN;
   m_stopSlide |= isPastEnd || (!motion.inertia && motion.Moves(axis));
@@ -239,7 +243,8 @@ float CenterOnChildReelScrollRect::ZoomAmount() {
   const std::span<const Touch> touches = Input::Touches();
   if (touches.size() != 2) {
     const float wheel = Input::MouseScrollDelta().y;
-    return wheel != 0 && EventSystem::AnyPointerOnLayer(Layers::UI) ? wheel * ZOOM_PER_WHEEL_STEP : 0;
+    return wheel != 0 && EventSystem::AnyPointerOnLayer(Layers::UI) ? wheel * ZOOM_PER_WHEEL_STEP
+                                                                    : 0;
   }
   const auto either = [&](TouchPhase phase) {
     return touches[0].phase == phase || touches[1].phase == phase;

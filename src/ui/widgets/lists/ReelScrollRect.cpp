@@ -227,7 +227,8 @@ int ReelVerticalScrollRect::MeasureMaxCount() {
     return ReelScrollRect::MeasureMaxCount();
   }
   const float size = GetSize();
-  return size > 0 ? Truncate(double{(GetRectTransform().GetRect().height + spacing) / size} + 2) : 0;
+  return size > 0 ? Truncate(double{(GetRectTransform().GetRect().height + spacing) / size} + 2)
+                  : 0;
 }
 
 }  // namespace gannet

@@ -103,7 +103,8 @@ void ReelScrollRect::Coast(Vector2 offset, float deltaTime) {
 
 void ReelScrollRect::OnDragged(Vector2 offset) {
   const bool pulled = std::min(offset.x, offset.y) < -END_PULL_DISTANCE;
-  if (pulled && totalCount > 0 && !HasEntriesAfterRun() && !std::exchange(m_EndDrag_Trigger, true)) {
+  if (pulled && totalCount > 0 && !HasEntriesAfterRun() &&
+      !std::exchange(m_EndDrag_Trigger, true)) {
     onEndDrag(*this);
   }
 }
