@@ -1,6 +1,7 @@
 #include "platform/render/textures/Bitmap.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <memory>
@@ -78,11 +79,42 @@ void CopyRowsFlipped(const std::uint8_t* from, std::size_t fromPitch, std::uint8
   }
 }
 
-std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size,
-                           std::size_t count) {
-  static_cast<std::string*>(stream->hidden.unknown.data1)
-      ->append(static_cast<const char*>(data), size * count);
-  return count;
+void AppendBigEndian(std::string& file, std::uint32_t number) {
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    file.push_back(static_cast<char>(number >> shift & 0xff));
+  }
+}
+
+void AppendChunk(std::string& file, std::string_view type, std::string_view data) {
+  AppendBigEndian(file, static_cast<std::uint32_t>(data.size()));
+  const std::size_t start = file.size();
+  file.append(type).append(data);
+  const auto* checked = reinterpret_cast<const Bytef*>(file.data() + start);
+  AppendBigEndian(file, static_cast<std::uint32_t>(crc32(0, checked, file.size() - start)));
+}
+
+// Each row is stored with the "up" filter, which suits screens of flat colour and gradients, and
+// compressed for speed: screenshots are taken often and read by people and tests alike.
+std::string CompressRows(const Bitmap& bitmap) {
+  const std::size_t pitch = std::size_t{4} * bitmap.width;
+  std::string rows((pitch + 1) * bitmap.height, '\0');
+  for (int row = 0; row < bitmap.height; ++row) {
+    const std::uint8_t* line = bitmap.pixels.data() + (bitmap.height - 1 - row) * pitch;
+    const std::uint8_t* above = row == 0 ? nullptr : line + pitch;
+    char* to = rows.data() + row * (pitch + 1);
+    to[0] = 2;
+    for (std::size_t i = 0; i < pitch; ++i) {
+      to[i + 1] = static_cast<char>(line[i] - (above ? above[i] : 0));
+    }
+  }
+  uLongf size = compressBound(rows.size());
+  std::string compressed(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
+                reinterpret_cast<const Bytef*>(rows.data()), rows.size(), Z_BEST_SPEED) != Z_OK) {
+    throw IOException("cannot compress the PNG image");
+  }
+  compressed.resize(size);
+  return compressed;
 }
 
 }  // namespace
@@ -103,22 +135,21 @@ Bitmap DecodeImage(std::string_view file) {
 }
 
 std::string EncodePng(const Bitmap& bitmap) {
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  const Stream stream(SDL_AllocRW(), SDL_FreeRW);
-  std::string file;
-  if (surface && stream) {
-    CopyRowsFlipped(bitmap.pixels.data(), std::size_t{4} * bitmap.width,
-                    static_cast<std::uint8_t*>(surface->pixels), surface->pitch, bitmap.width,
-                    bitmap.height);
-    stream->write = AppendToString;
-    stream->hidden.unknown.data1 = &file;
-    if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) == 0) {
-      return file;
-    }
+  CheckSize(bitmap.width, bitmap.height);
+  if (bitmap.pixels.size() != std::size_t{4} * bitmap.width * bitmap.height) {
+    throw ArgumentException("the picture has {} bytes for {} x {} pixels", bitmap.pixels.size(),
+                            bitmap.width, bitmap.height);
   }
-  throw IOException("cannot encode the PNG image: {}", SDL_GetError());
+  std::string header;
+  AppendBigEndian(header, bitmap.width);
+  AppendBigEndian(header, bitmap.height);
+  header.append(
+      {8, 6, 0, 0, 0});  // 8 bits a channel, RGBA, deflate, standard filters, no interlace
+  std::string file(PNG_SIGNATURE);
+  AppendChunk(file, "IHDR", header);
+  AppendChunk(file, "IDAT", CompressRows(bitmap));
+  AppendChunk(file, "IEND", {});
+  return file;
 }
 
 }  // namespace gannet
