@@ -36,6 +36,9 @@ bool ReelScrollRectAnimation::HasArrived(ReelScrollRect& list) {
   if (mGoal != Goal::Offset) {
     return list.IsScrollToEndOrTop(*m_pointerEventData, mGoal == Goal::Top);
   }
+  if (!list.motion.vertical && !list.motion.horizontal) {
+    return false;  // it scrolls on until it is stopped
+  }
   float& left = scrollOffset[list.motion.vertical ? 1 : 0];
   const bool hasRunOut = !(left > 0);
   left -= std::abs(scrollSpeed) * Time::UnscaledDeltaTime();
