@@ -65,6 +65,37 @@ check.case("a behaviour's table follows its life", function()
   assert(not first.Behaviour)
 end)
 
+check.case("a table is let go of even when its farewell raises", function()
+  local function refuse() error("refused") end
+  local function module(script)
+    local bound = XModule.New()
+    bound:Register()
+    bound:AttachScript(script, false)
+    return bound
+  end
+  local function behaviour(script) return XBehaviour.Link(Engine.GameObject.New(), script, false) end
+  for _, case in ipairs({
+    { "Container", module, function(bound) bound:Unregister() end },
+    { "Container", module, function(bound) bound:AttachScript({}, false) end },
+    { "Behaviour", behaviour, function(bound) bound:AttachScript({}, false) end },
+    { "Behaviour", behaviour, function(bound) bound:DetachScript(true) end },
+  }) do
+    local field, make, leave = table.unpack(case)
+    local script = { onRemove = refuse, onDestroy = refuse }
+    local bound = make(script)
+    check.raises("refused", leave, bound)
+    check.equal(script[field], nil, field)
+  end
+
+  local script = { onDestroy = refuse }
+  local object = Engine.GameObject.New()
+  XBehaviour.Link(object, script, false)
+  Engine.Object.Destroy(object)
+  Host.Frames(1)
+  check.logged("refused", 1)
+  check.equal(script.Behaviour, nil)
+end)
+
 check.case("with useLog off even errors are silent", function()
   Gannet.XLog.useLog = false
   Gannet.XLog.LogError("hidden")

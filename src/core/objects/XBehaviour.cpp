@@ -43,8 +43,7 @@ void XBehaviour::OnInitFunctions() {
 void XBehaviour::AttachScript(LuaTable table, bool callawake) {
   if (!mScriptTable || mScriptTable != table) {
     if (const LuaTable former = mScriptTable) {
-      XLuaClient::CallMethod(mDestroyFunction, former);
-      former.Set(XConfig::_SCRIPT_BEHAVIOUR_NAME_, nullptr);
+      XLuaClient::CallMethodThen(mDestroyFunction, former, [&] { ClearBehaviourField(former); });
     }
     if (!table) {
       return;
@@ -68,12 +67,17 @@ void XBehaviour::DetachScript(bool callDestroy) {
       ReleaseFunctions();
     }
   });
-  if (callDestroy) {
-    XLuaClient::CallMethod(mDestroyFunction, table);
-  }
-  if (!mScriptTable) {
-    table.Set(XConfig::_SCRIPT_BEHAVIOUR_NAME_, nullptr);
-  }
+  // "onDestroy" may have bound a new table, which keeps the component.
+  const auto leave = [&] {
+    if (!mScriptTable) {
+      ClearBehaviourField(table);
+    }
+  };
+  XLuaClient::CallMethodThen(callDestroy ? mDestroyFunction : LuaFunction(), table, leave);
+}
+
+void XBehaviour::ClearBehaviourField(const LuaTable& table) {
+  table.Set(XConfig::_SCRIPT_BEHAVIOUR_NAME_, nullptr);
 }
 
 void XBehaviour::ReleaseFunctions() {
@@ -115,8 +119,8 @@ void XBehaviour::OnDestroy() {
     ReleaseFunctions();
     mScriptTable = nullptr;
   });
-  XLuaClient::CallMethod(mDestroyFunction, mScriptTable);
-  mScriptTable.Set(XConfig::_SCRIPT_BEHAVIOUR_NAME_, nullptr);
+  XLuaClient::CallMethodThen(mDestroyFunction, mScriptTable,
+                             [this] { ClearBehaviourField(mScriptTable); });
 }
 
 void XBehaviour::OnEnable() {

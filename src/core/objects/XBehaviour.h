@@ -58,6 +58,9 @@ protected:
   LuaFunction mTriggerExitFunction;
 
   void ReleaseFunctions();
+
+private:
+  static void ClearBehaviourField(const LuaTable& table);
 };
 
 }  // namespace gannet

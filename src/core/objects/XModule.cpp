@@ -39,8 +39,9 @@ void XModule::AttachScript(LuaTable table, bool callawake) {
 
 void XModule::LeaveTable() {
   if (const LuaTable table = mScriptTable) {
-    XLuaClient::CallMethod(mRemoveFunction, table);
-    table.Set(XConfig::_SCRIPT_CONTAINER_NAME_, nullptr);
+    // The table leaves the module even when its "onRemove" fails.
+    XLuaClient::CallMethodThen(mRemoveFunction, table,
+                               [&] { table.Set(XConfig::_SCRIPT_CONTAINER_NAME_, nullptr); });
   }
 }
 

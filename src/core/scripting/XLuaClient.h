@@ -31,6 +31,18 @@ public:
     }
   }
 
+  // The same without further arguments, and then `after`, which runs also when the call raises.
+  template <class After>
+  static void CallMethodThen(const LuaFunction& func, const LuaTable& table, After after) {
+    try {
+      CallMethod(func, table);
+    } catch (...) {
+      after();
+      throw;
+    }
+    after();
+  }
+
   static void SafeRelease(LuaHandle& handle) { handle.Release(); }
 
   // Each gives the script's first result, and nil without a host.

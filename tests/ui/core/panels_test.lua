@@ -22,6 +22,27 @@ check.case("ids are the lowest free ones, and a table follows its panel", functi
   check.equal({ XUI.GetUI(9).transform.parent, XUI.GetUI(9).root }, { screen, panels[1] })
 end)
 
+check.case("a panel lets go of its table even when the table's onDestroy raises", function()
+  local screen = ui.screen()
+  for _, leave in ipairs({
+    function(bound) bound:DetachScript(true) end,
+    function(bound) bound:AttachScript({}, false) end,
+  }) do
+    local refused = false
+    local function refuseOnce()
+      if not refused then
+        refused = true
+        error("refused")
+      end
+    end
+    local script = { onDestroy = refuseOnce }
+    local bound = panel(screen)
+    XUI.Link(bound.gameObject, script, false)
+    check.raises("refused", leave, bound)
+    check.equal({ script.Behaviour, script.UI_ID }, { nil, -1 })
+  end
+end)
+
 check.case("an element keeps its id, and a destroyed one keeps its slot", function()
   local p = panel(ui.screen())
   local function button(name) return ui.add(ui.image(p, name, BOX), Engine.Button) end

@@ -1,6 +1,7 @@
 #include "ui/core/panels/XUI.h"
 
 #include "core/XConfig.h"
+#include "core/scripting/XLuaClient.h"
 #include "platform/base/Scope.h"
 #include "platform/host/Screen.h"
 #include "platform/render/materials/Material.h"
@@ -212,7 +213,17 @@ void XUI::AttachScript(LuaTable table, bool callawake) {
   }
   table.Set(ID_FIELD, _id);
   const LuaTable former = mScriptTable;
-  EventDelegateBase::AttachScript(std::move(table), callawake);
+  try {
+    EventDelegateBase::AttachScript(std::move(table), callawake);
+  } catch (...) {
+    // The former table's "onDestroy" or the new one's "awake" has failed; the former table has
+    // been let go of all the same.
+    if (former &&
+        (former != mScriptTable || former.Get(XConfig::_SCRIPT_BEHAVIOUR_NAME_).IsNil())) {
+      LeaveTable(former);
+    }
+    throw;
+  }
   if (former && former != mScriptTable) {
     LeaveTable(former);
   }
@@ -228,10 +239,11 @@ void XUI::DetachScript(bool callDestroy) {
   mHandlers = {};
   ForgetPointerHandlers();
   ReleaseFunctions();
-  onDestroy.Call(table);
-  if (mScriptTable != table) {
-    LeaveTable(table);
-  }
+  XLuaClient::CallMethodThen(onDestroy, table, [&] {
+    if (mScriptTable != table) {
+      LeaveTable(table);
+    }
+  });
 }
 
 void XUI::RemoveNode(IDynamicResNode& node) {
