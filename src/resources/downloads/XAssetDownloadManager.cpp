@@ -28,16 +28,19 @@ void XAssetDownloadManager::StartDownloadAssets(const std::vector<std::string>& 
   totalFileSize = 0;
   complateFileSize = 0;
   totalCount = 0;
+  mBatch.clear();
   for (const std::string& name : QueueMissing(downloadAssets)) {
     ++totalCount;
     totalFileSize = WrapAdd(totalFileSize, SizeOf(name));
+    mBatch.insert(name);
   }
   EnsureScheduler();
 }
 
 Task XAssetDownloadManager::SetDownloadAssets(std::vector<std::string> downloadAssets) {
   totalCount = static_cast<int>(downloadAssets.size());
-  QueueMissing(downloadAssets);
+  const std::vector<std::string> missing = QueueMissing(downloadAssets);
+  mBatch = {missing.begin(), missing.end()};
   const Task scheduler = BackgroundDownload();
   co_await scheduler;
 }
@@ -75,14 +78,20 @@ void XAssetDownloadManager::RemoveRequest(XAssetDownloadRequest& request) {
 }
 
 float XAssetDownloadManager::Progress() const {
-  // Urgent requests are in the lists without being in the count.
   return totalCount == 0
              ? 1
              : Clamp01(static_cast<float>(GetCompleteCount()) / static_cast<float>(totalCount));
 }
 
+// Urgent requests for files outside the batch are in the lists without being in the count.
 int XAssetDownloadManager::GetCompleteCount() const {
-  return WrapSubtract(totalCount, static_cast<int>(preloadList.size() + loadingList.size()));
+  int left = 0;
+  for (const std::vector<Request>* list : {&preloadList, &loadingList}) {
+    left += static_cast<int>(std::ranges::count_if(*list, [this](const Request& request) {
+      return request && mBatch.contains(request->fileName);
+    }));
+  }
+  return WrapSubtract(totalCount, left);
 }
 
 XAssetDownloadManager::Request XAssetDownloadManager::AddRequest(std::string_view fileName) {

@@ -62,6 +62,7 @@ private:
   int64_t SizeOf(std::string_view fileName) const;
 
   Task mScheduler;
+  StringSet mBatch;  // the files of the current batch that were missing
 };
 
 }  // namespace gannet
