@@ -119,6 +119,15 @@ TEST_F(HotUpdate, DamagedDownloadsGiveWayToTheShippedCopies) {
                             HasSubstr("Greeting: Welcome"), Not(HasSubstr("second script"))));
 }
 
+TEST_F(HotUpdate, ADamagedDownloadWithoutAShippedCopyIsFetchedAgain) {
+  EXPECT_THAT(Play(), HasSubstr("Chart: A chart"));
+  const std::string saved = mWork / "data/Assets/voyage.ab";
+  files::Write(saved, files::Read(saved).substr(0, 60));
+  EXPECT_THAT(Play(), AllOf(HasSubstr("外部资源文件破坏，采用内部资源文件: voyage.ab"),
+                            HasSubstr("Chart: A chart")));
+  EXPECT_EQ(std::ranges::count(mServer.Requests(), "GET /voyage.ab -"), 2);
+}
+
 TEST_F(HotUpdate, ALoadOutlastsAMissingAddressAndFailedDownloads) {
   files::Delete(mServed / "update.txt");
   const std::string script = mWork.Write("retry.lua", R"(

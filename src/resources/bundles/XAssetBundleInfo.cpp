@@ -161,9 +161,20 @@ void XAssetBundleInfo::CreateFromFileAsync(bool dnot_create_depends) {
   }
   if (XFileManager::FileExists(fileName)) {
     Run();
+    if (!IsValid() && !download && IsDownloaded()) {
+      // A damaged download that the package could not stand in for comes again, once for each
+      // request, so that a server that keeps sending a bad file is not asked for it in a loop.
+      StartDownload();
+    }
   } else if (!download) {
     StartDownload();
   }
+}
+
+bool XAssetBundleInfo::IsDownloaded() const {
+  bool isInPackage = true;
+  XFileManager::GetFile(fileName, isInPackage);
+  return !isInPackage;
 }
 
 void XAssetBundleInfo::StartDownload() {

@@ -96,6 +96,7 @@ private:
   bool CountDown(float customLife);
   void Open();
   void StartDownload();
+  bool IsDownloaded() const;  // the registry resolves the file to the download folder
 
   std::shared_ptr<XDownload> download;
   bool isLoading = false;
