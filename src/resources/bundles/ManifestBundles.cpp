@@ -27,7 +27,12 @@ Ref<AssetBundleManifest> TakeDependencyManifest(const Ref<AssetBundle>& bundle) 
 
 std::shared_ptr<AssetBundleCreateRequest> RequestBundle(std::string_view fileName,
                                                         std::string_view hash) {
-  const std::string path = AssetBundleManifest::HashedName(XFileManager::GetFile(fileName), hash);
+  bool isInPackage = false;
+  std::string path = XFileManager::GetFile(fileName, isInPackage);
+  // Only the package holds hashed copies: a download is saved under the file's own name.
+  if (isInPackage) {
+    path = AssetBundleManifest::HashedName(path, hash);
+  }
   const auto request = XWebGLTools::GetAssetBundle(Replace(path, "\\", "/"));
   request->Send();
   return request;

@@ -12,7 +12,8 @@ class XAssetBundleManifest;
 std::shared_ptr<XAssetBundleManifest> TakeResourceManifest(const Ref<AssetBundle>& bundle);
 Ref<AssetBundleManifest> TakeDependencyManifest(const Ref<AssetBundle>& bundle);
 
-// Sends a request for a file of the registry, under its hashed name unless the hash is empty.
+// Sends a request for a file of the registry: for the package's copy under its hashed name, unless
+// the hash is empty.
 std::shared_ptr<AssetBundleCreateRequest> RequestBundle(std::string_view fileName,
                                                         std::string_view hash = {});
 

@@ -6,6 +6,7 @@
 #include "platform/assets/Package.h"
 #include "platform/assets/Packer.h"
 #include "platform/base/Files.h"
+#include "platform/host/Application.h"
 #include "resources/bundles/XAssetBundleManager.h"
 #include "support/Paths.h"
 #include "support/Runtime.h"
@@ -96,6 +97,20 @@ TEST_F(AsyncStart, GoesOnWithoutAScriptBundleOrAnyOfItsFiles) {
       testing::IsSupersetOf({StartsWith("没有预加载信息文件manifest.txt"),
                              StartsWith("没有预加载信息文件preload_res.txt"),
                              StartsWith("无法加载ABpatch.ab"), StartsWith("没有main.txt: ")}));
+}
+
+TEST_F(AsyncStart, ReadsADownloadedScriptBundleUnderItsPlainName) {
+  Write("scripts/patch/version.lua", "return 'update'");
+  Packer::Pack(mWork / "content", mWork / "update");
+  Write("scripts/patch/version.lua", "return 'patch'");
+  Pack();
+  const std::string downloads = Application::persistentDataPath + "/Assets/";
+  files::Copy(mWork / "update/StreamingAssets/Assets/Scripts/patch.ab",
+              downloads + "Scripts/patch.ab");
+  files::Write(downloads + "MD5List.flist", "Scripts/patch.ab,");
+  Start();
+  EXPECT_EQ(XLuaClient::DoString("return started").AsText(), "update");
+  EXPECT_THAT(mRuntime.TakeErrors(), testing::Not(testing::Contains(StartsWith("无法加载AB"))));
 }
 
 }  // namespace
