@@ -37,6 +37,9 @@ void UITutorialFocus::TutorialBegin() {
   SwitchRivalsOff();
   if ((mOwnBtn = GetComponent<Button>())) {
     mOwnBtn->onClick.AddListener(MethodCallback(this, &UITutorialFocus::OnOwnButtonClicked));
+    if (PressButton* pressed = mOwnBtn.As<PressButton>()) {
+      pressed->onPressDown.AddListener(MethodCallback(this, &UITutorialFocus::OnOwnButtonPressed));
+    }
   }
 }
 
@@ -92,6 +95,10 @@ void UITutorialFocus::UndoStep() {
   Restore(mOtherChildBtns);
   if (const Ref<Button> button = std::exchange(mOwnBtn, nullptr)) {
     button->onClick.RemoveListener(MethodCallback(this, &UITutorialFocus::OnOwnButtonClicked));
+    if (PressButton* pressed = button.As<PressButton>()) {
+      pressed->onPressDown.RemoveListener(
+          MethodCallback(this, &UITutorialFocus::OnOwnButtonPressed));
+    }
   }
 }
 
@@ -239,6 +246,13 @@ void UITutorialFocus::OnDrag(PointerEventData& event) {
 void UITutorialFocus::OnOwnButtonClicked() {
   if (!GetGameObject().IsActiveInHierarchy()) {
     OnClicked();
+  }
+}
+
+// The same for a press.
+void UITutorialFocus::OnOwnButtonPressed() {
+  if (!GetGameObject().IsActiveInHierarchy()) {
+    EndBy(PRESS);
   }
 }
 

@@ -71,6 +71,7 @@ private:
   void OnPanelDisabled() { Destroy(this); }
   void OnClicked() { EndBy(CLICK); }
   void OnOwnButtonClicked();
+  void OnOwnButtonPressed();
   void EndBy(TriggerType trigger);
 
   std::vector<HighLight> highLights;

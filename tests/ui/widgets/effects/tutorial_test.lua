@@ -127,3 +127,18 @@ check.case("a click on a button that closes its own window finishes the step", f
   Host.Frames(2)
   check.equal(heard, { "finish7" })
 end)
+
+check.case("a press on a button that closes its own window finishes the step", function()
+  local _, screen = element()
+  local button = Engine.Object.Instantiate(Engine.Resources.Load("Press"), screen.transform)
+  local rect = ui.add(button.transform, Engine.Image).transform
+  ui.set(rect, { pivot = { x = 0, y = 0 }, anchorMin = { x = 0, y = 0 }, anchorMax = { x = 0, y = 0 } })
+  ui.set(rect, { sizeDelta = { x = 200, y = 200 }, anchoredPosition = { x = 100, y = 100 } })
+  button.name = "Press"
+  Gannet.XUI.Link(button, { OnButtonDown_Press = function() screen.gameObject:SetActive(false) end }, false)
+  focus(rect, 2)
+  Host.Frames(1)
+  ui.down(200, 200)
+  Host.Frames(2)
+  check.equal(heard, { "finish7" })
+end)
