@@ -9,6 +9,7 @@
 #include "platform/base/Scope.h"
 #include "platform/host/Application.h"
 #include "platform/host/Input.h"
+#include "platform/host/MemoryUsage.h"
 #include "platform/host/Screen.h"
 #include "platform/host/phone/PhoneMessages.h"
 #include "platform/render/pipeline/Graphics.h"
@@ -105,6 +106,7 @@ void ScriptPlayer::RegisterTypes(TypeRegistry& types) {
       .Static("Screenshot", &Graphics::SaveScreenshot)
       .Static("Console", [] { return std::exchange(Immortal<Transcript>().lines, {}); })
       .Static("BundleReferences", &CountBundleReferences)
+      .Static("HeapInUse", [] { return MemoryUsage::Now().allocated; })
       .Static("WallTime", &WallTime)
       .Static("Nap", [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
 }

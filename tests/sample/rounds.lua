@@ -3,7 +3,10 @@ local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
 local play = dofile(os.getenv("GANNET_TESTS") .. "/../sample/tour/play.lua")
 
 local SCREENS = { "controls", "list", "map", "raft", "chat", "gallery", "effects" }
-local ROUNDS, WARM_UP = 100, 4
+local ROUNDS, WARM_UP, SPAN = 100, 4, 8
+-- The software GL driver keeps a little for itself at every round, and the console's lines gather in
+-- the player's transcript; a leak of ours would be more.
+local HEAP_MARGIN = 1024 * 1024
 
 local function round()
   for _, name in ipairs(SCREENS) do
@@ -20,16 +23,30 @@ local function holdings()
   return { handles = Engine.luaHandleCount, objects = Engine.Object.liveCount, references = Host.BundleReferences() }
 end
 
+-- The native heap swings with what is cached at the moment: the least of a few rounds is its level.
+local function heapOver(rounds)
+  local least = math.huge
+  for _ = 1, rounds do
+    round()
+    holdings()
+    least = math.min(least, Host.HeapInUse())
+  end
+  return least
+end
+
 check.case("handles, objects, bundle references and memory stay level", function()
   play.shot = function() end
   play.logIn()
   for _ = 1, WARM_UP do round() end
   local before, kilobytes = holdings(), collectgarbage("count")
-  for _ = WARM_UP + 1, ROUNDS do round() end
+  local heap = heapOver(SPAN)
+  for _ = WARM_UP + SPAN + 1, ROUNDS - SPAN do round() end
+  local rise = heapOver(SPAN) - heap
   -- They may fall: the login's window leaves its pool in time.
   for what, count in pairs(holdings()) do
     assert(count <= before[what], ("%s rose from %d to %d"):format(what, before[what], count))
   end
   check.near(collectgarbage("count"), kilobytes, 32)
+  assert(rise < HEAP_MARGIN, ("the native heap rose by %d bytes"):format(rise))
   check.logged("开始收集")
 end)
