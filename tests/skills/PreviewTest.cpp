@@ -212,6 +212,32 @@ TEST_F(SkillPreview, AMoverReleasesOnlyItsOwnHoldAndClearingPutsTheCasterBack) {
   runtime.TakeErrors();
 }
 
+TEST_F(SkillPreview, AnAnimationKeyframeHoldsTheIdleAnimationOffOnceHoweverItIsScrubbed) {
+  const auto random = New<RandomAnimationAction>();
+  random->aniName = {New<AnimationPart>()};
+  random->aniName[0]->full = "swing";
+  const std::shared_ptr<SkillKeyframe> keys[] = {random, New<UpDownAnimationAction>()};
+  for (const auto& key : keys) {
+    key->fireTime = 1;
+    key->duration = 0.5f;
+    skill->actions->AddKey(key, true);
+    // Over the whole span at once, back into it, and back before it.
+    StepTo({0.5f, 2, 1.2f});
+    EXPECT_EQ(caster->useAniTime, 1) << key->getShortName();
+    StepTo({0.5f});
+    EXPECT_EQ(caster->useAniTime, 0) << key->getShortName();
+    // A stopped preview forgets every hold, and the next start takes one again.
+    StepTo({1.2f});
+    skill->clearActions();
+    caster->ResetAniTime();
+    StepTo({0.5f, 1.2f});
+    EXPECT_EQ(caster->useAniTime, 1) << key->getShortName();
+    StepTo({0.5f});
+    skill->actions->RemoveKey(key, true);
+  }
+  TakeJournal();
+}
+
 TEST_F(SkillPreview, ACasterOnASpeedTraceStartsFromWhereItStands) {
   const auto dash = AddDash(0);
   dash->path = New<SpeedLineTracePath>();

@@ -54,7 +54,9 @@ void RandomAnimationAction::action() {
   if (!caster) {
     return;
   }
-  caster->UseAniTime();
+  if (!std::exchange(mHoldsAnimation, true)) {
+    caster->UseAniTime();
+  }
   if (aniName.empty()) {
     return;
   }
@@ -74,8 +76,15 @@ void RandomAnimationAction::stop() {
     if (current) {
       current->Stop(*caster);
     }
-    caster->UnUseAniTime();
+    if (std::exchange(mHoldsAnimation, false)) {
+      caster->UnUseAniTime();
+    }
   }
+}
+
+void RandomAnimationAction::clear() {
+  SkillKeyframe::clear();
+  mHoldsAnimation = false;
 }
 
 void RandomAnimationAction::update(float time) {
@@ -94,7 +103,9 @@ std::shared_ptr<SkillKeyframe> RandomAnimationAction::clone() const {
 
 void UpDownAnimationAction::action() {
   if (const auto caster = Caster()) {
-    caster->UseAniTime();
+    if (!std::exchange(mHoldsAnimation, true)) {
+      caster->UseAniTime();
+    }
     caster->PlayAnimation(upAniName, Player::UPPER_BODY_LAYER, crossTime);
     caster->PlayAnimation(downAniName, Player::ACTION_LAYER, crossTime);
   }
@@ -104,8 +115,15 @@ void UpDownAnimationAction::stop() {
   if (const auto caster = Caster()) {
     caster->StopAnimation(upAniName);
     caster->StopAnimation(downAniName);
-    caster->UnUseAniTime();
+    if (std::exchange(mHoldsAnimation, false)) {
+      caster->UnUseAniTime();
+    }
   }
+}
+
+void UpDownAnimationAction::clear() {
+  SkillKeyframe::clear();
+  mHoldsAnimation = false;
 }
 
 void UpDownAnimationAction::update(float time) {

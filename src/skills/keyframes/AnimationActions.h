@@ -52,6 +52,7 @@ public:
   std::string getShortName() const override { return "随机动"; }
   void action() override;
   void stop() override;
+  void clear() override;
   void update(float time) override;
   std::shared_ptr<SkillKeyframe> clone() const override;
 
@@ -60,6 +61,8 @@ public:
 
 private:
   std::shared_ptr<aniPart> current;
+  // A span entered again without being left, as after a jump over all of it, holds only once.
+  bool mHoldsAnimation = false;
 };
 
 // An animation for each half of the body. It holds the idle animation off.
@@ -71,12 +74,17 @@ public:
   std::string getShortName() const override { return "动"; }
   void action() override;
   void stop() override;
+  void clear() override;
   void update(float time) override;
   std::shared_ptr<SkillKeyframe> clone() const override;
 
   std::string upAniName;
   std::string downAniName;
   float crossTime = 0.2f;
+
+private:
+  // As in `RandomAnimationAction`.
+  bool mHoldsAnimation = false;
 };
 
 }  // namespace gannet::skills
