@@ -16,7 +16,7 @@ namespace {
 
 const Vector2 DEFAULT_SPRITE_SIZE(70, 20);
 
-// An image that is wider than a line never settles.
+// Each run moves one image, and an image is moved once at most.
 constexpr int MAX_FIT_RUNS = 1001;
 
 // In ems, and far beyond any screen.
@@ -145,6 +145,10 @@ int ImageText::GetStrIsBatterFit() {
   const std::string joined = JoinSegments();
   IndexSegments(joined);
   Vector2 extents = GetRectTransform().GetRect().Size();
+  // A text that has no width yet has no lines to fit.
+  if (extents.x <= 0) {
+    return -1;
+  }
   extents.y = extents.y <= 1 ? EmSize() + SPARE_HEIGHT : extents.y;
   TextGenerationSettings settings = GetGenerationSettings(extents);
   settings.verticalOverflow = VerticalWrapMode::Overflow;
@@ -155,8 +159,10 @@ int ImageText::GetStrIsBatterFit() {
   const auto emInPixels = static_cast<float>(generator.FontSizeUsedForBestFit());
   for (size_t i = 1; i < content_s.size(); ++i) {
     const auto run = WholeRun(glyphs, content_s[i].startIndex, content_s[i].count);
-    if (!run.empty() && std::abs(MiddleOf(run.first<QUAD_VERTICES>()) -
-                                 MiddleOf(run.last<QUAD_VERTICES>())) > emInPixels) {
+    // An image that already starts its line is wider than the line, and moving it cannot help.
+    if (!run.empty() && !content_s[i - 1].txt.ends_with('\n') &&
+        std::abs(MiddleOf(run.first<QUAD_VERTICES>()) - MiddleOf(run.last<QUAD_VERTICES>())) >
+            emInPixels) {
       content_s[i - 1].txt += '\n';
       return content_s[i].startIndex;
     }

@@ -147,8 +147,21 @@ check.case("an image text keeps room for its sprites and counts links without th
   ui_sprite_size_map = nil
 end)
 
-check.case("an image that would be broken moves to the next line", function()
-  local label = texts.new(ImageText, {}, { 0, 0, 130, 400 })
-  label:SetShowText("中文<Image=red>")
-  check.equal(label.text, "中文\n田田")
+check.case("an image that would be broken moves to the next line, once", function()
+  ui_sprite_size_map = { wide = { w = 900, h = 40, s_w = 900, s_h = 40 } }
+  local long = ("田"):rep(23)
+  for _, case in ipairs({
+    { 130, "中文<Image=red>", "中文\n田田" },
+    { 130, "中文<Image=red><Image=red>", "中文\n田田\n田田" },
+    -- Wider than the line, or with no line to fit at all.
+    { 30, "中文<Image=red>", "中文\n田田" },
+    { 720, "ab<Image=wide>c", "ab\n" .. long .. "c" },
+    { 130, "<Image=wide>", "\n" .. long },
+    { 0, "中文<Image=red>", "中文田田" },
+  }) do
+    local label = texts.new(ImageText, {}, { 0, 0, case[1], 400 })
+    label:SetShowText(case[2])
+    check.equal(label.text, case[3], case[2])
+  end
+  ui_sprite_size_map = nil
 end)
