@@ -39,7 +39,9 @@ std::string chatText::Parse(std::string_view str) {
   CreateEmojiImages(scan, GlyphIndex(scan.text, IsSupportRichText()));
   linesInfoList.clear();
   if (lastLink) {
-    const GlyphSearch search(*lastLink, IsSupportRichText(), GlyphSearch::Spaces::Match);
+    // Emoji in the link are looked for as the placeholders that stand for them.
+    const GlyphSearch search(Scan(*lastLink, false).text, IsSupportRichText(),
+                             GlyphSearch::Spaces::Match);
     const GlyphRange link = search.FindIn(scan.text);
     linesInfoList[link.start] = {link.start, link.count};
   }

@@ -100,6 +100,23 @@ check.case("only the last link of a chat line is live, on each line that it cove
   check.equal(calls, { { 77 } })
 end)
 
+check.case("a chat link may hold emoji", function()
+  for _, sized in ipairs({ false, true }) do
+    for _, case in ipairs({
+      { "[$SMILE]go", "田go", "" }, { "go[$SMILE]", "go田", "go" }, { "go😀 x", "go田 x", "go" },
+    }) do
+      local label, handler, calls = texts.new(chatText), texts.recorder()
+      label:SetChangeStringSize(sized, EM)
+      label:SetLinkOnClickFunc(1, handler, 77, false, "")
+      label:SetShowText("a <Link=" .. case[1] .. "/> b")
+      Host.Frames(1)
+      check.near(texts.linkOn(label, 1), texts.stretch("a ", case[2]), 7, case[1])
+      texts.tapAfter("a " .. case[3])
+      check.equal(calls, { { 77 } }, case[1])
+    end
+  end
+end)
+
 check.case("a replaced handler is released", function()
   local label, held = texts.new(chatText), setmetatable({}, { __mode = "v" })
   held[1] = function() return label end
