@@ -141,6 +141,19 @@ check.case("the facade pages, and maps between cells and entries", function()
   check.equal({ panel.shown(), panel.call("GetTotalCount") }, { {}, 0 })
 end)
 
+check.case("stepping item by item goes on from the entry in view, frame after frame", function()
+  for _, options in ipairs({ {}, { horizontal = true } }) do
+    local panel, list = filled(options, { totalCount = 20 })
+    for _, case in ipairs({ { 2, "NextItem" }, { 3, "NextItem" }, { 4, "NextItem" }, { 3, "PreItem" } }) do
+      panel.call(case[2])
+      Host.Frames(2)
+      check.equal({ panel.shown()[1], panel.call("GetFirstDataIndex") }, { case[1], case[1] - 1 }, case[2])
+      local at = panel.cell(case[1]).position
+      check.near(options.horizontal and at.x or at.y, options.horizontal and 150 or TOP - 50, 0.1)
+    end
+  end
+end)
+
 check.case("a handler may refill, clear, fail or destroy in mid-event", function()
   local actions = {
     function(panel) panel.call("RefillCells", 60) end,
