@@ -4,6 +4,16 @@ local function report(trace)
   Engine.Console.LogException(trace)
 end
 
+-- An error value whose text form fails must not take the other listeners and waits down with it.
+local function describe(message)
+  local ok, text = pcall(tostring, message)
+  return ok and text or ("a " .. type(message) .. " that cannot be shown: " .. tostring(text))
+end
+
+local function traceback(message)
+  return debug.traceback(describe(message), 2)
+end
+
 local Beat = {}
 Beat.__index = Beat
 
@@ -33,7 +43,7 @@ function Beat:Raise(...)
   local listeners = self.listeners
   for i = 1, #listeners do
     if self.added[listeners[i]] then
-      local ok, trace = xpcall(listeners[i], debug.traceback, ...)
+      local ok, trace = xpcall(listeners[i], traceback, ...)
       if not ok then report(trace) end
     end
   end
@@ -49,7 +59,7 @@ local stopped = setmetatable({}, { __mode = "k" })
 
 local function resume(thread, ...)
   local ok, message = coroutine.resume(thread, ...)
-  if not ok then report(debug.traceback(thread, tostring(message))) end
+  if not ok then report(debug.traceback(thread, describe(message))) end
 end
 
 local function wait(isOver)
@@ -66,7 +76,7 @@ local function resumeWaits(deltaTime)
   for _, entry in ipairs(due) do
     local thread, isOver = entry[1], entry[2]
     if not stopped[thread] then
-      local ok, over = xpcall(isOver, debug.traceback, deltaTime)
+      local ok, over = xpcall(isOver, traceback, deltaTime)
       if not ok then
         report(over)
       elseif over then
