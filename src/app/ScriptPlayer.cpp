@@ -78,6 +78,10 @@ bool ScriptPlayer::Resume() {
     if (!mStep) {
       Begin();
     }
+    // A script that has closed the game's state cannot go on, and has not ended.
+    if (!*mStep) {
+      throw InvalidOperationException("the Lua state closed before {} ended", mPath);
+    }
     return mStep->Call<bool>();
   } catch (const std::exception& error) {
     Console::LogException(error);

@@ -32,7 +32,12 @@ TEST(CommandLineTest, TheStatusAndTheMessageSayHowTheRunEnded) {
                                  "function OnApplicationQuit() print('bye') end "
                                  "Engine.Application.Quit() Host.Frames(1e9)")},
        0,
-       "bye"}};
+       "bye"},
+      {{"--script", folder.Write("closes.lua",
+                                 "Engine.Object.DestroyImmediate(Engine.GameObject.Find('Start')) "
+                                 "Host.Frames(1) print('on')")},
+       1,
+       "the Lua state closed before"}};
   for (const Case& each : cases) {
     std::vector<std::string> arguments = {"run", "--headless", "--data", folder / "data"};
     arguments.insert(arguments.end(), each.options.begin(), each.options.end());
