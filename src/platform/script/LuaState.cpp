@@ -72,6 +72,7 @@ LuaState::LuaState() : mLink(std::make_shared<LuaLink>()) {
 
 LuaState::~LuaState() {
   Close();
+  mLink->isClosing = true;
   lua_close(mLink->main);
 }
 

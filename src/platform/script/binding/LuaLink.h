@@ -39,6 +39,9 @@ struct LuaLink : std::enable_shared_from_this<LuaLink> {
 
   lua_State* main = nullptr;
   LuaState* owner = nullptr;  // null once closed
+  // While the closing state runs its finalizers. It finalizes nothing that is made meanwhile, so
+  // whatever a new userdata would own must not be given to it.
+  bool isClosing = false;
   std::unordered_map<const void*, const Type*> classTables;
 
 private:

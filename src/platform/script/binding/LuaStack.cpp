@@ -20,6 +20,10 @@ void EnterTable(lua_State* state) {
 }
 
 void PushBox(lua_State* state, const Value& value, const Type& type) {
+  if (LuaLink::Of(state).isClosing && Box::NeedsFinalizer(type, value)) {
+    throw InvalidOperationException("the Lua state is closing: {} cannot be given to Lua",
+                                    NameForLua(type));
+  }
   PushMetatable(state, type, value);
   new (lua_newuserdatauv(state, sizeof(Box), 0)) Box{.type = &type, .value = value};
   lua_insert(state, -2);

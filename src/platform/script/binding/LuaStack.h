@@ -15,6 +15,11 @@ struct Box {
                                                                                           : nullptr;
   }
 
+  // Vectors and colours hold nothing, and are far cheaper without a finalizer.
+  static bool NeedsFinalizer(const Type& type, const Value& value) {
+    return type.kind != Type::Kind::Struct || !value.IsPlain();
+  }
+
   uint64_t mark = MARK;
   const Type* type;  // the class, structure, list or callback type that gave it its metatable
   Value value;       // nil once it has been collected

@@ -270,8 +270,7 @@ void PushMetatable(lua_State* state, const Type& type, const Value& value) {
   lua_pop(state, 1);
   PushNewMetatable(state, NameForLua(type));
   Define<ToText>(state, "__tostring");
-  // Vectors and colours hold nothing, and are far cheaper without a finalizer.
-  if (type.kind != Type::Kind::Struct || !value.IsPlain()) {
+  if (Box::NeedsFinalizer(type, value)) {
     Define<Collect>(state, "__gc");
   }
   if (type.kind == Type::Kind::Struct || type.kind == Type::Kind::List) {

@@ -35,12 +35,18 @@ inline int PushFailure(lua_State* state, std::string_view message) {
   return 2;
 }
 
+// While the state runs its last finalizers, which leave whatever a new userdata holds unreleased.
+bool IsClosing(lua_State* state);
+
 // A userdata that shares a native T, which names its metatable in `T::LUA_NAME`. A function works
 // on its own copy of the pointer, because any allocation can run a finalizer that releases the box.
 template <class T>
 class Box {
 public:
   static void Push(lua_State* state, std::shared_ptr<T> value, const luaL_Reg* methods = nullptr) {
+    if (IsClosing(state)) {
+      luaL_error(state, "the Lua state is closing: a %s cannot be given to Lua", T::LUA_NAME);
+    }
     auto* slot = new (lua_newuserdatauv(state, sizeof(Slot), 0)) Slot();
     if (luaL_newmetatable(state, T::LUA_NAME)) {
       FillMetatable(state, methods);
