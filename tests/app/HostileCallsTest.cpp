@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -344,6 +347,78 @@ TEST_P(HostileCalls, NeverCrashTheProcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, HostileCalls, testing::Range(0, SHARDS));
+
+// `_exit` skips the leak checker, which the process would run at its end.
+bool HasLeaked() {
+#ifdef __SANITIZE_ADDRESS__
+  return __lsan_do_recoverable_leak_check() != 0;
+#else
+  return false;
+#endif
+}
+
+// A finalizer that runs while the state closes at quit calls every static member, when the scene
+// and the services are being torn down.
+std::string CallEveryStaticAtClose() {
+  std::string calls;
+  for (const Type* type : Type::All()) {
+    if (type->isHidden || type->kind == Type::Kind::Enum) {
+      continue;
+    }
+    for (const Member& member : type->members) {
+      const bool isStatic = member.IsFunction() ? !member.overloads.front().isMethod
+                                                : member.getter && !member.getter.isMethod;
+      if (isStatic && !LEFT_OUT.MatchesWhole(type->name + "." + member.name)) {
+        calls += fmt::format("{{ [[{}]], [[{}]] }},\n", type->name, member.name);
+      }
+    }
+  }
+  return fmt::format(R"(
+    local calls = {{ {} }}
+    local function find(path)
+      local found = _G
+      for name in path:gmatch("[^.]+") do found = found and rawget(found, name) end
+      return found
+    end
+    gAtClose = setmetatable({{}}, {{ __gc = function()
+      for _, call in ipairs(calls) do
+        io.stderr:write("> ", call[1], ".", call[2], "\n")
+        pcall(function()
+          local member = find(call[1])[call[2]]
+          if type(member) == "function" then
+            pcall(member)
+            pcall(member, 1, "a", {{}})
+          end
+        end)
+      end
+      io.stderr:write("> all called\n")
+    end }})
+  )",
+                     calls);
+}
+
+TEST(HostileCallsAtClose, NeverCrashTheProcess) {
+  const TempFolder folder;
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(150);
+    if (chdir(folder.Path().c_str()) != 0 || !std::freopen("log", "w", stderr)) {
+      _exit(1);
+    }
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
+    const bool hasRun = LogExceptions([&] {
+      Runtime runtime;
+      runtime.StartGame().DoString(CallEveryStaticAtClose(), "at close");
+      runtime.Frames(2);
+    });
+    _exit(!hasRun ? 2 : HasLeaked() ? 3 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const std::string log = files::Read(folder / "log");
+  EXPECT_EQ(status, 0) << LastSteps(log);
+  EXPECT_NE(log.find("> all called"), std::string::npos) << LastSteps(log);
+}
 
 }  // namespace
 }  // namespace gannet::test
