@@ -85,6 +85,23 @@ check.case("recursion through native code ends in an error", function()
   bus.RemoveListener(701, "")
 end)
 
+check.case("coroutines that close each other from their __close handlers end in an error", function()
+  local thread = false
+  for _ = 1, 30000 do
+    local previous = thread
+    thread = coroutine.create(function()
+      local closing <close> = setmetatable({}, { __close = function()
+        if previous then assert(coroutine.close(previous)) end
+      end })
+      coroutine.yield()
+    end)
+    coroutine.resume(thread)
+  end
+  local closed, message = coroutine.close(thread)
+  check.equal(closed, false)
+  assert(message:find("StackOverflowException: calls are nested too deeply", 1, true), message:sub(-200))
+end)
+
 check.case("a callback that native code calls cannot yield, and its error reaches the caller", function()
   bus.AddListener(702, "", function() coroutine.yield(1) end)
   check.raises("attempt to yield from outside a coroutine", coroutine.wrap(function() bus.PostEvent(702) end))

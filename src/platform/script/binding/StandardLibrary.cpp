@@ -25,6 +25,13 @@ int LoadTextOnly(lua_State* state) {
   return CallOriginal(state);
 }
 
+// Closing a coroutine runs its pending __close handlers, which may close further coroutines. Lua
+// does not count that as nesting, so the machine's own stack is measured.
+int CloseCoroutine(lua_State* state) {
+  CheckStackDepth();
+  return CallOriginal(state);
+}
+
 int SpareNativeFunctions(lua_State* state) {
   return lua_iscfunction(state, 1) ? 0 : CallOriginal(state);
 }
@@ -74,6 +81,10 @@ void OpenStandardLibrary(lua_State* state) {
   lua_pushglobaltable(state);
   Wrap(state, "load", LoadTextOnly<3>);
   Wrap(state, "loadfile", LoadTextOnly<2>);
+
+  lua_getglobal(state, "coroutine");
+  Wrap(state, "close", Guarded<CloseCoroutine>);
+  lua_pop(state, 1);
 
   lua_getglobal(state, "debug");
   Wrap(state, "getupvalue", SpareNativeFunctions);
