@@ -177,3 +177,31 @@ check.case("finalisers may use native objects, also while the state closes at qu
     Object.DestroyImmediate(kept)
   end
 end)
+
+check.case("a debug hook that raises at random points leaves the state sound", function()
+  local armed = false
+  local function raise() if armed and math.random(40) == 1 then error("from a hook") end end
+  math.randomseed(5)
+  local finished = 0
+  for round = 1, 120 do
+    debug.sethook(raise, ({ "c", "r", "l", "" })[round % 4 + 1], round % 4 == 3 and 3 or 0)
+    local ok = pcall(function()
+      armed = true
+      local disarm <close> = setmetatable({}, { __close = function() armed = false end })
+      local object = GameObject.New("Hooked")
+      local transform = object.transform
+      Engine.Tweens.LocalMove(transform, { x = 1, y = 2, z = 3 }, 0.02)
+        :OnComplete(function() Object.DestroyImmediate(object) end)
+      Gannet.XBehaviour.Link(object, { awake = function() end, onDestroy = function() end }, true)
+      bus.AddListener(705, "", function(...) transform.position = { x = select("#", ...) } end)
+      bus.PostEvent(705, { 1, 2 }, "x")
+      transform.localScale = setmetatable({}, { __index = function() return 2 end })
+    end)
+    armed = false
+    debug.sethook()
+    finished = finished + (ok and 1 or 0)
+    Host.Frames(2)
+  end
+  assert(finished > 0 and finished < 120, finished)
+  check.equal(GameObject.New("After").transform.position, Engine.Vector3.New(0, 0, 0))
+end)
