@@ -1,14 +1,21 @@
 #include "platform/io/TcpConnection.h"
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <asio/dispatch.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <asio/write.hpp>
+
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <system_error>
 #include <thread>
 
 #include "platform/io/SocketException.h"
+#include "platform/io/TransferSettings.h"
 
 namespace gannet {
 namespace {
@@ -56,6 +63,29 @@ std::string SymbolicName(const asio::error_code& error) {
 
 bool ConnectionSurvives(const asio::error_code& error) {
   return error == asio::error::no_buffer_space || error == asio::error::no_memory;
+}
+
+[[noreturn]] void ThrowSystemError(int code) {
+  throw SocketException("{}", std::system_category().message(code));
+}
+
+// False when the deadline passes first.
+bool AwaitRoomToSend(int descriptor, std::chrono::steady_clock::time_point deadline) {
+  using namespace std::chrono;
+  for (;;) {
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+    if (left <= 0) {
+      return false;
+    }
+    pollfd wanted{descriptor, POLLOUT, 0};
+    const int ready = poll(&wanted, 1, static_cast<int>(std::min<int64_t>(left, INT32_MAX)));
+    if (ready > 0) {
+      return true;
+    }
+    if (ready < 0 && errno != EINTR) {
+      ThrowSystemError(errno);
+    }
+  }
 }
 
 }  // namespace
@@ -134,9 +164,25 @@ void TcpConnection::Receive(std::span<char> buffer) {
 }
 
 void TcpConnection::Send(std::string_view bytes) {
-  asio::error_code error;
-  asio::write(mImpl->socket, asio::buffer(bytes), error);
-  ThrowIfFailed(error);
+  const int descriptor = mImpl->socket.native_handle();
+  auto deadline = std::chrono::steady_clock::now() + TransferSettings::StallTimeout();
+  while (!bytes.empty()) {
+    const ssize_t sent = send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent >= 0) {
+      bytes.remove_prefix(static_cast<size_t>(sent));
+      deadline = std::chrono::steady_clock::now() + TransferSettings::StallTimeout();
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      if (!AwaitRoomToSend(descriptor, deadline)) {
+        // Part of a frame may have gone, so nothing sent later could be read: the connection ends.
+        mImpl->connected = false;
+        asio::error_code ignored;
+        mImpl->socket.shutdown(tcp::socket::shutdown_both, ignored);
+        ThrowSystemError(ETIMEDOUT);
+      }
+    } else if (errno != EINTR) {
+      ThrowSystemError(errno);
+    }
+  }
 }
 
 }  // namespace gannet

@@ -36,7 +36,8 @@ public:
   // Arms one receive, unless one is armed already. Any thread. The buffer must outlive it.
   void Receive(std::span<char> buffer);
 
-  // Blocks until the system has taken every byte; throws when it cannot.
+  // Blocks until the system has taken every byte; throws when it cannot. A peer that takes nothing
+  // for the stall time-out of TransferSettings ends the connection.
   void Send(std::string_view bytes);
 
 private:
