@@ -72,6 +72,38 @@ check.case("a handler's error spares the frames behind it, and a disconnect drop
   net:Unregister()
 end)
 
+check.case("a peer that sends faster than the game reads is held back and loses nothing", function()
+  local net, heard, client = connect()
+  local numbers = {}
+  function OnNetworkReceived(buffer, length)
+    numbers[#numbers + 1] = string.unpack(">I4", buffer)
+    assert(length == 60000)
+  end
+  net.mIsConnectOK = true -- fetches the handler again
+  Host.Frames(1)
+  -- Without a frame in between, nothing is read: what the peer can send is what the buffers hold.
+  client:settimeout(0)
+  local count, sent, pending, started = 0, 0, "", socket.gettime()
+  while socket.gettime() - started < 1 do
+    if pending == "" then
+      count = count + 1
+      pending = frame(string.pack(">I4", count) .. ("x"):rep(59996))
+    end
+    local last, _, partial = client:send(pending)
+    sent = sent + (last or partial)
+    pending = pending:sub((last or partial) + 1)
+  end
+  assert(sent < 64 << 20, ("the peer sent %.0f bytes"):format(sent))
+  peer.wait(function()
+    local last, _, partial = client:send(pending)
+    pending = pending:sub((last or partial) + 1)
+    return #numbers == count
+  end)
+  for i, number in ipairs(numbers) do assert(number == i, number) end
+  check.equal(heard, { "<ok>" })
+  net:Unregister()
+end)
+
 check.case("the end of the stream is reported once, after the last frames", function()
   local net, heard, client = connect()
   net:SetSocketIsErrorReceived(true)
@@ -178,4 +210,55 @@ check.case("with the 4-byte prefix long frames pass and a negative one ends the 
   check.equal(heard, { "<invalid frame length: -5>" })
   check.logged("invalid frame length", 1)
   net:Unregister()
+end)
+
+check.case("with the 4-byte prefix a trickle is cut right, and a hostile prefix is heard of", function()
+  local net, heard, client = connect()
+  for byte in string.pack(">s4s4s4", "ab", "", "xyz"):gmatch(".") do
+    client:send(byte)
+    socket.sleep(0.001)
+  end
+  peer.wait(function() return heard[3] end)
+  check.equal(heard, { "ab", "", "xyz" })
+  net:Unregister()
+  for _, case in ipairs({
+    { "\128\0\0\0", "<invalid frame length: -2147483648>" },
+    { "\255\255\255\255", "<invalid frame length: -1>" },
+    { "\127\255\255\255" .. ("x"):rep(100000), "<socket was disconnected!!>" },
+  }) do
+    net, heard, client = connect()
+    client:send(case[1])
+    client:close()
+    peer.wait(function() return heard[1] end)
+    peer.settle()
+    check.equal(heard, { case[2] })
+    net:Unregister()
+  end
+  check.logged("invalid frame length", 2)
+  check.logged("socket was disconnected!!", 1)
+end)
+
+check.case("a peer that never answers, or never accepts, holds up nothing", function()
+  local silent, silentPort = peer.listen()
+  local full = socket.tcp4()
+  assert(full:bind("127.0.0.1", 0) and full:listen(0))
+  local fullPort = math.tointeger(tonumber((select(2, full:getsockname()))))
+  local queued = {}
+  for i = 1, 4 do
+    queued[i] = socket.tcp4()
+    queued[i]:settimeout(0)
+    queued[i]:connect("127.0.0.1", fullPort)
+  end
+  local quiet, heard = peer.module()
+  quiet:ConnectServer("127.0.0.1", silentPort)
+  peer.accept(silent)
+  local waiting = peer.module()
+  waiting:ConnectServer("127.0.0.1", fullPort)
+  peer.wait(function() return heard[1] end)
+  peer.settle()
+  check.equal({ heard, waiting:IsConnected() }, { { "<ok>" }, false })
+  local started = socket.gettime()
+  quiet:Unregister()
+  waiting:Unregister()
+  assert(socket.gettime() - started < 1)
 end)

@@ -174,6 +174,7 @@ void XNetwork::TakeMessages() {
   if (!awaitsNotice && !mTaken.HasNext()) {
     mTaken.Clear();
     std::swap(mTaken, mMsgQueue);
+    mSocket->ResumeReceiving();
   }
 }
 

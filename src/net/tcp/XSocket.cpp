@@ -67,6 +67,8 @@ void XSocket::Disconnect() {
   }
   mEstablished = false;
   mReceiveEnded = false;
+  mUntakenBytes = 0;
+  mReceiveHeld = false;
   mFailedReceives = 0;
   ReceiveStream().clear();
   mReadPosition = 0;
@@ -110,6 +112,13 @@ void XSocket::OnReceive(TcpConnection* socket) {
   }
 }
 
+void XSocket::ResumeReceiving() {
+  mUntakenBytes = 0;
+  if (mReceiveHeld.exchange(false)) {
+    OnReceive(mSocket.get());
+  }
+}
+
 int XSocket::ProcessReceive() {
   const std::lock_guard lock(mReceiveLock);
   mReadPosition = 0;
@@ -143,6 +152,7 @@ bool XSocket::CutFrame(size_t width) {
   mReadPosition += width;
   if (mReceivedCall) {
     mReceivedCall(*this, size);
+    mUntakenBytes += frameSize;
   }
   mReadPosition = frameEnd;
   return true;
@@ -200,6 +210,17 @@ void XSocket::OnReceived(TcpConnection& connection, std::string_view bytes) {
   } catch (const std::exception& error) {
     // The frame boundaries are lost, so nothing that follows can be read.
     StopReceiving(error.what(), error.what());
+  }
+  ReceiveMoreUnlessHeld(connection);
+}
+
+void XSocket::ReceiveMoreUnlessHeld(TcpConnection& connection) {
+  if (mUntakenBytes >= MOST_UNTAKEN_BYTES) {
+    mReceiveHeld = true;
+    // The owner may have taken the frames meanwhile, without seeing the hold.
+    if (mUntakenBytes >= MOST_UNTAKEN_BYTES || !mReceiveHeld.exchange(false)) {
+      return;
+    }
   }
   OnReceive(&connection);
 }

@@ -26,6 +26,10 @@ public:
   using ErrorCall = std::function<void(const std::string& msg)>;
 
   static constexpr int STREAM_BUFF_LEN = 409600;
+  // A peer may send faster than the game reads. Once frames of this many bytes have been reported
+  // since the owner last called `ResumeReceiving`, the socket reads no more, and TCP holds the
+  // peer back until it does.
+  static constexpr size_t MOST_UNTAKEN_BYTES = size_t{4} << 20;
 
   // The width of the length prefix, 2 or 4, for every socket.
   static inline std::atomic<int> MessageLenthTypeLen = 2;
@@ -48,6 +52,8 @@ public:
 
   // Arms one receive, unless there is no socket or the stream has ended.
   void OnReceive(TcpConnection* socket);
+  // The owner has taken every frame reported so far.
+  void ResumeReceiving();
   TcpConnection* CurrentSocket() const { return mSocket.get(); }
   // Reports every complete frame of the current receive stream. Always 0.
   int ProcessReceive();
@@ -73,6 +79,7 @@ private:
 
   std::string& ReceiveStream() { return mReceiveStream[mCurReceiveStreamIndex]; }
   bool CutFrame(size_t width);
+  void ReceiveMoreUnlessHeld(TcpConnection& connection);
   void RetainPartialFrame();
   void StopReceiving(const std::string& logText, const std::string& errorText);
 
@@ -88,6 +95,8 @@ private:
 
   std::atomic<bool> mEstablished = false;
   std::atomic<bool> mReceiveEnded = false;
+  std::atomic<size_t> mUntakenBytes = 0;
+  std::atomic<bool> mReceiveHeld = false;
   int mFailedReceives = 0;
 
   // Last, so that its thread has ended before anything else is destroyed.
