@@ -68,6 +68,7 @@ private:
       return CURL_WRITEFUNC_PAUSE;
     }
     self.mReceived.append(data, count);
+    self.mArrived += static_cast<std::int64_t>(count);
     return count;
   }
 
@@ -124,8 +125,11 @@ private:
     offset = status == 0 || status == PARTIAL_CONTENT ? first : 0;
   }
 
+  // A body cut short is left for the reader to find out. One that is whole by the announced length
+  // but still ends in this error was disowned by the server: an FTP server that sends more than
+  // its SIZE said is cut off at that size, and then reports the transfer as aborted.
   void ThrowIfFailed() const {
-    const bool endedShort = mResult == CURLE_PARTIAL_FILE && length >= 0;
+    const bool endedShort = mResult == CURLE_PARTIAL_FILE && length >= 0 && mArrived < length;
     if (mResult != CURLE_OK && !endedShort) {
       throw WebException(mTransfer.ErrorText(*mResult));
     }
@@ -134,6 +138,7 @@ private:
   std::stop_token mStop;
   std::string mReceived;
   std::size_t mTaken = 0;
+  std::int64_t mArrived = 0;
   bool mHeldOff = false;
   std::optional<CURLcode> mResult;
   ConnectionSlot mSlot;

@@ -64,6 +64,7 @@ void FileTransfer::OpenTemporaryFile() {
 
 void FileTransfer::Run(const std::stop_token& stop) {
   bool connected = false;
+  bool received = false;
   try {
     if (IsPaced()) {
       LowerThreadPriority();
@@ -73,11 +74,17 @@ void FileTransfer::Run(const std::stop_token& stop) {
       connected = true;
       Receive(*response, stop);
     }
+    received = true;
     mResult = Finish();
   } catch (const std::exception& error) {
     const bool cancelledQuietly = !IsPaced() && connected && stop.stop_requested();
     if (!cancelledQuietly) {
       Fail(error);
+    }
+    // The server disowned a body of the stated length, which a resumed download would take whole.
+    if (connected && !received && mPosition >= mTotal) {
+      mFile.reset();
+      files::Delete(mOrder.temporaryPath);
     }
   }
   mFile.reset();
