@@ -2,8 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Files.h"
+#include "platform/io/TransferSettings.h"
+#include "resources/downloads/FileTransfer.h"
 #include "support/CannedPeer.h"
 #include "support/FtpPeer.h"
+#include "support/HostilePeer.h"
 #include "support/HttpPeer.h"
 #include "support/Noise.h"
 #include "support/Process.h"
@@ -53,6 +56,14 @@ TEST_F(Download, FromRealAndFaultyPeers) {
   EXPECT_THAT(mServer.Requests(), testing::Contains("GET /big bytes=1000-"));
 }
 
+TEST_F(Download, FromHostilePeers) {
+  const HostilePeer hostile;
+  const ProcessResult result = RunProcess(Command(fmt::format(
+      "PEERS = {{ http = '{}', ftp = '{}' }} dofile('{}')", hostile.Url(), hostile.FtpUrl(),
+      SourcePath("tests/resources/downloads/against_hostile_peers.lua"))));
+  EXPECT_EQ(result.status, 0) << result.output;
+}
+
 TEST_F(Download, AKillInMidTransferLosesNothingAndTheNextStartResumes) {
   const auto fetch = [&](std::string_view path) {
     return Command(fmt::format(R"(
@@ -81,6 +92,24 @@ TEST_F(Download, ABadRecordOfTheSavedListDoesNotStopTheStart) {
       RunProcess(Command("assert(Gannet.XFileManager.Check('c.ab', '2'))"));
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_THAT(result.output, testing::HasSubstr("broken"));
+}
+
+TEST(SilentPeer, FailsADownloadWithinTheStallTimeOut) {
+  using namespace std::chrono_literals;
+  TransferSettings::SetStallTimeout(1s);
+  const HostilePeer peer;
+  const TempFolder work;
+  const std::atomic<bool> pause = false;
+  for (const std::string& url : {peer.Url() + "/stall", peer.FtpUrl() + "/stall"}) {
+    const auto start = std::chrono::steady_clock::now();
+    FileTransfer transfer({url, work / "saved.dfile", work / "saved"}, pause);
+    ASSERT_TRUE(Eventually([&] { return !transfer.IsRunning(); })) << url;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << url;
+    const std::optional<FileTransfer::Result> result = transfer.TakeResult();
+    ASSERT_TRUE(result) << url;
+    EXPECT_EQ(result->code, DOWNLOAD_FAILED) << url;
+    EXPECT_THAT(result->text, testing::HasSubstr("timed out")) << url;
+  }
 }
 
 }  // namespace
