@@ -55,6 +55,39 @@ check.case("a zip folder is copied, with a notice for each written file", functi
   check.logged("zip/")
 end)
 
+check.case("a zip that lies about its sizes, holds links or is cut short writes nothing false", function()
+  for _, case in ipairs({
+    { "lying.zip", { "big", "after" }, "Zip archive inconsistent" },
+    { "links.zip", { "link", "absolute", "link/escaped" }, "Not a directory" },
+    { "counted.zip", {}, "XZipFile.init() error!" },
+    { "cut.zip", {}, "XZipFile.init() error!" },
+  }) do
+    local archiver, finished = Gannet.XZipFileArchiver.New(), false
+    archiver:Register()
+    archiver:Init(case[1], "", "")
+    check.equal(archiver:GetFileList(), case[2], case[1])
+    archiver.mFinishCallback = function() finished = true end
+    local job = archiver:AsyncCopyTo("lies")
+    Host.Until(function() return not job:IsAlive() end)
+    Host.Frames(2)
+    check.equal(finished, false, case[1])
+    check.logged(case[3])
+    archiver:Unregister()
+  end
+  -- The link is a file that holds the link's target, and the absolute name stays in the folder.
+  check.equal(Gannet.XDirectory.GetFiles("lies", "*", 1), { "lies/absolute", "lies/link" })
+  check.equal(XFile.ReadAllText("lies/link"), "..")
+  assert(not XFile.Exists("escaped"))
+  check.logged("[error]")
+end)
+
+check.case("a tar.gz entry that claims 8 GiB fails the job", function()
+  check.equal(unpack("UnGzipAsync", "huge.tar.gz", "huge", function() end), "failed")
+  Host.Frames(1)
+  check.logged("Truncated tar archive")
+  check.equal(Gannet.XDirectory.GetFiles("huge", "*", 1), {})
+end)
+
 check.case("archivers can be released, and the game can quit, in mid-work", function()
   for round = 1, 20 do
     local zip = Gannet.XZipFileArchiver.New()
