@@ -112,3 +112,13 @@ void ShutDown() {
 }
 
 }  // namespace gannet
+
+#ifdef __SANITIZE_THREAD__
+// Mesa's software driver and FFmpeg's decoding threads hand work over through atomics in code that
+// is not instrumented, so the sanitizer sees their own buffers and fences race.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:swrast_dri.so\n"
+         "race:libavcodec.so\n"
+         "race:libavutil.so\n";
+}
+#endif

@@ -11,9 +11,13 @@ void DescribeSwitches(TypeRegistry& types) {
   types.Statics("Gannet.XConfig")
       .StaticField("isDebug", &XConfig::isDebug)
       .StaticField("isDebugAssets", &XConfig::isDebugAssets)
-      .StaticField("isDebugNetWork", &XConfig::isDebugNetWork)
+      .StaticProperty(
+          "isDebugNetWork", [] { return XConfig::isDebugNetWork.load(); },
+          [](bool on) { XConfig::isDebugNetWork = on; })
       .StaticField("isGM", &XConfig::isGM)
-      .StaticField("isDebugNetWorkInDeep", &XConfig::isDebugNetWorkInDeep)
+      .StaticProperty(
+          "isDebugNetWorkInDeep", [] { return XConfig::isDebugNetWorkInDeep.load(); },
+          [](bool on) { XConfig::isDebugNetWorkInDeep = on; })
       .StaticField("_ASSETS_LIFE_TIME", &XConfig::_ASSETS_LIFE_TIME)
       .StaticField("_SCRIPT_BEHAVIOUR_NAME_", &XConfig::_SCRIPT_BEHAVIOUR_NAME_)
       .StaticField("_SCRIPT_CONTAINER_NAME_", &XConfig::_SCRIPT_CONTAINER_NAME_);

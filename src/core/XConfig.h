@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 namespace gannet {
@@ -8,9 +9,10 @@ namespace gannet {
 struct XConfig {
   static inline bool isDebug = false;
   static inline bool isDebugAssets = true;
-  static inline bool isDebugNetWork = false;
+  // The socket's thread reads these two.
+  static inline std::atomic<bool> isDebugNetWork = false;
   static inline bool isGM = false;
-  static inline bool isDebugNetWorkInDeep = false;
+  static inline std::atomic<bool> isDebugNetWorkInDeep = false;
   static inline float _ASSETS_LIFE_TIME = 30;
 
   // The fields of a bound table that hold its XBehaviour and its XModule.

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/scripting/XLuaClient.h"
 #include "core/threads/XThread.h"
 #include "platform/host/Application.h"
@@ -67,6 +70,26 @@ TEST(JobTest, AJobThatIsQuitCompletesAtOnceAndItsWorkerIsAskedToStop) {
   runtime.Frames(2);
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(job->isDone);
+}
+
+TEST(JobTest, TheGameEndsWhileJobsRunAndAfterOneWasQuit) {
+  std::atomic<int> stopped = 0;
+  int completions = 0;
+  {
+    test::Runtime runtime;
+    runtime.StartGame();
+    const auto work = [&](Args) {
+      while (!XThreadData::IsStopRequested()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      ++stopped;
+    };
+    StartJob(work, [&] { ++completions; });
+    StartJob(work, [&] { ++completions; })->Quit();
+    runtime.Frames(2);
+  }
+  EXPECT_EQ(stopped, 2);
+  EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

@@ -101,3 +101,9 @@ check.case("a message for a module that has gone is dropped", function()
   Host.Frames(2)
   check.equal(calls, {})
 end)
+
+-- The game quits while the phone side's thread hands logins over and reports their results.
+for _ = 1, 20 do
+  Gannet.SDKImp.Login(4)
+  Phone.SdkResult("login", 200, '{"token":"late"}')
+end

@@ -72,3 +72,8 @@ check.case("the user is asked for the permission only while it can still be give
   local time = Phone.Calls()[1]:match("^scheduleNotification%(Brinecrest_Notify, t, c, notitylogo, 1, (%d+)%)$")
   check.near(tonumber(time), os.time() + 3600, 60)
 end)
+
+-- The game quits while the phone side's thread copies databases.
+for _ = 1, 10 do
+  Utility.CopyDBFile("game.db", "copies", function() end)
+end

@@ -197,6 +197,25 @@ check.case("the deep trace stays inside short payloads", function()
   check.logged("msgId = 258 bytes = 7,8,", 1)
 end)
 
+check.case("the trace switches can be flipped while frames arrive", function()
+  local net, heard, client = connect()
+  local expected = {}
+  for round = 1, 40 do
+    local on = round % 2 == 0
+    Gannet.XConfig.isDebugNetWork, Gannet.XConfig.isDebugNetWorkInDeep = on, on
+    expected[round] = ("%06d"):format(round)
+    -- A frame cut in two keeps the socket's thread reading the switches for the partial frame.
+    local bytes = frame(expected[round])
+    client:send(bytes:sub(1, 3))
+    Host.Frames(1)
+    client:send(bytes:sub(4))
+  end
+  peer.wait(function() return #heard == #expected end)
+  Gannet.XConfig.isDebugNetWork, Gannet.XConfig.isDebugNetWorkInDeep = false, false
+  check.equal(heard, expected)
+  net:Unregister()
+end)
+
 check.case("with the 4-byte prefix long frames pass and a negative one ends the stream", function()
   local net, heard, client = connect()
   net:MessageUseIntSize()

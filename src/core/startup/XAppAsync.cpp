@@ -33,11 +33,13 @@ ManifestNames ApplyStartManifest(const TextRequest& request) {
     return {};
   }
   size_t next = 2;
-  for (bool* flag : {&XConfig::isDebug, &XConfig::isGM, &XConfig::isDebugNetWork}) {
+  bool network = XConfig::isDebugNetWork;
+  for (bool* flag : {&XConfig::isDebug, &XConfig::isGM, &network}) {
     if (next < parts.size()) {
       *flag = TryParseBool(parts[next++]).value_or(*flag);
     }
   }
+  XConfig::isDebugNetWork = network;
   return {std::string(parts[0]), std::string(parts[1])};
 }
 

@@ -11,6 +11,13 @@ namespace {
 // Leaves room for Lua's own 200 nested C calls and for unwinding.
 constexpr size_t STACK_RESERVE = 1024 * 1024;
 
+#ifdef __SANITIZE_THREAD__
+// The thread sanitizer follows no more than 65536 nested calls, and crashes beyond them; a deep
+// recursion of small frames gets there long before it fills the stack. A megabyte holds fewer calls
+// than that unless they average under 16 bytes, and is still more than Lua's own limit needs.
+constexpr size_t SANITIZED_STACK = 1024 * 1024;
+#endif
+
 uintptr_t LowestSafeStackAddress() {
   pthread_attr_t attributes;
   void* lowest = nullptr;
@@ -19,7 +26,13 @@ uintptr_t LowestSafeStackAddress() {
     pthread_attr_getstack(&attributes, &lowest, &size);
     pthread_attr_destroy(&attributes);
   }
-  return reinterpret_cast<uintptr_t>(lowest) + std::min(STACK_RESERVE, size / 4) + 1;
+  const uintptr_t bottom = reinterpret_cast<uintptr_t>(lowest);
+#ifdef __SANITIZE_THREAD__
+  if (size > SANITIZED_STACK) {
+    return bottom + size - SANITIZED_STACK;
+  }
+#endif
+  return bottom + std::min(STACK_RESERVE, size / 4) + 1;
 }
 
 }  // namespace

@@ -46,6 +46,27 @@ check.case("an error in a frame callback reaches Lua up to the limit", function(
   check.logged("[error]", 3)
 end)
 
+check.case("a worker thread's error reaches the poster in a later frame, and none after it has gone", function()
+  local poster = tools:AddComponent(Gannet.ClientErrorPoster)
+  local function failInWorker()
+    local failed
+    local archiver = Gannet.XFile.DeCompressAsync("missing.gz", "out/file", nil, nil)
+    archiver.mFailCallback = function() failed = true end
+    Host.Until(function() return failed end)
+    archiver:Unregister()
+    -- The worker's line was queued before its failure was seen, and comes with the next frame.
+    Host.Frames(1)
+  end
+  failInWorker()
+  local posted = takeMessages()
+  check.equal(#posted, 1)
+  assert(posted[1][2]:find("IOException"), posted[1][2])
+  Engine.Object.DestroyImmediate(poster)
+  failInWorker()
+  check.equal(takeMessages(), {})
+  check.logged("missing.gz", 2)
+end)
+
 check.case("the console sends what is typed, by Return and by its button", function()
   local console = tools:AddComponent(Gannet.XConsole)
   console.Visible = true

@@ -88,17 +88,45 @@ check.case("a tar.gz entry that claims 8 GiB fails the job", function()
   check.equal(Gannet.XDirectory.GetFiles("huge", "*", 1), {})
 end)
 
-check.case("archivers can be released, and the game can quit, in mid-work", function()
-  for round = 1, 20 do
-    local zip = Gannet.XZipFileArchiver.New()
-    zip:Init("hostile.zip", "", "")
-    zip:AsyncCopyTo("busy" .. round)
-    local gzip = XFile.DeCompressAsync("noise.gz", "busy/" .. round, nil, nil)
-    if round < 20 then
-      zip:Release()
-      gzip:Unregister()
+check.case("archivers released, dropped or restarted in mid-work report nothing more", function()
+  local heard = 0
+  local function hear() heard = heard + 1 end
+  for round = 1, 12 do
+    local zip, tar = Gannet.XZipFileArchiver.New(), Gannet.XGzipArchiver.New()
+    zip:Register()
+    tar:Register()
+    zip:Init("hostile.zip", "", "in")
+    zip.mFinishCallback, zip.mFileFinishCallback, zip.mProgressCallback = hear, hear, hear
+    tar.mFinishCallback, tar.mFileFinishCallback, tar.mProgressCallback = hear, hear, hear
+    local stream = zip:FindFile("a/noise"):GetStream()
+    local job = zip:AsyncCopyTo("busy/zip" .. round)
+    tar:UnGzipAsync("hostile.tar.gz", "busy/tar" .. round)
+    local gzip = XFile.DeCompressAsync("noise.gz", "busy/gz" .. round, hear, hear)
+    if round % 3 == 0 then
+      job:Quit()
+      tar:DeCompressAsync("noise.gz", "busy/again" .. round)
     end
+    zip:Release()
+    tar:Unregister()
+    gzip:Unregister()
+    if round % 2 == 0 then
+      zip, tar, gzip, job = nil, nil, nil, nil
+      collectgarbage()
+    end
+    -- The entry's stream keeps the archive open.
+    assert(stream:Read(#NOISE + 1) == NOISE)
   end
-  collectgarbage()
+  -- Unregistering hands over the notices of the files already written, and that is all.
+  heard = 0
+  Host.Frames(3)
+  check.equal(heard, 0)
   Host.Console()
 end)
+
+-- The game quits while these run.
+local zip = Gannet.XZipFileArchiver.New()
+zip:Register()
+zip:Init("hostile.zip", "", "")
+zip:AsyncCopyTo("quitting/zip")
+Gannet.XGzipArchiver.New():UnGzipAsync("hostile.tar.gz", "quitting/tar")
+XFile.DeCompressAsync("noise.gz", "quitting/gz", nil, nil)

@@ -112,5 +112,46 @@ TEST(SilentPeer, FailsADownloadWithinTheStallTimeOut) {
   }
 }
 
+// Each script leaves transfers in flight and ends, which quits the game; in the second round the
+// Lua state is closed first, while everything still runs.
+TEST_F(Download, TheGameQuitsWhateverTransfersAreInFlight) {
+  const std::string start =
+      "loader:Register() loader:DownloadFile(URL .. '/slow/big', SAVED, false) "
+      "Host.Until(function() return loader.progress > 0 end, 60) ";
+  const std::pair<const char*, std::string> cases[] = {
+      {"a paced download", "loader = Gannet.XDownload.New() " + start},
+      {"a fast download", "loader = Gannet.XHttpClientDownload.New() " + start},
+      {"a dropped download",
+       "local loader = Gannet.XDownload.New() " + start +
+           "loader:Unregister() loader = nil collectgarbage() Host.Frames(2)"},
+      {"downloads that await their answer",
+       "for i = 1, 3 do local loader = Gannet.XDownload.New() loader:Register() "
+       "loader:DownloadFile(URL .. '/hang', SAVED .. i, false) end Host.Frames(3)"},
+      {"downloads that await a connection",
+       "for i = 1, 24 do local loader = Gannet.XHttpClientDownload.New() loader:Register() "
+       "loader:DownloadFile(URL .. '/slow/big', SAVED .. i, false) end Host.Frames(30)"},
+      {"the background queue",
+       "local queue = Gannet.XAssetDownloadManager.Instance "
+       "Gannet.XFileManager.sDownloadUrl = URL .. '/slow' "
+       "queue:StartDownloadAssets({ 'big', 'f1' }) queue.enabled = true "
+       "Gannet.XFileManager.DownloadFile('big', function() end) Host.Frames(30)"},
+      {"web requests",
+       "for _, path in ipairs({ '/hang', '/slow/big' }) do "
+       "local www = Gannet.XWebRequest.CreateRequest(URL .. path, function() end) "
+       "www:Register() www:Get() end Host.Frames(10)"},
+  };
+  mServed.Write("f1", "1");
+  for (const char* ending : {"", " Engine.Object.DestroyImmediate(Gannet.XApp.rootGameObject)"}) {
+    for (const auto& [name, script] : cases) {
+      const std::string saved = mWork / "saved";
+      const ProcessResult result = RunProcess(Command(
+          fmt::format("URL, SAVED = '{}', '{}' {}{}", mServer.Url(), saved, script, ending)));
+      EXPECT_EQ(result.status, 0) << name << ending << "\n" << result.output;
+      // The file takes its name only once it is whole.
+      EXPECT_FALSE(files::IsFile(saved)) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gannet::test
