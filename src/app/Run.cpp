@@ -14,6 +14,7 @@
 #include "platform/host/Preferences.h"
 #include "platform/host/Screen.h"
 #include "platform/host/Window.h"
+#include "platform/media/SoundDevice.h"
 #include "platform/render/pipeline/Graphics.h"
 #include "platform/scene/Frame.h"
 
@@ -87,6 +88,10 @@ bool Run(const RunOptions& options) {
     player.emplace(options.script);
   }
   PrepareHost(options);
+  std::optional<SoundDevice> sound;
+  if (!options.isHeadless) {
+    sound.emplace();
+  }
   options.package.empty() ? StartEmptyPackage() : Package::LoadStartScene();
 
   FrameLoop loop(options.fixedStep);

@@ -7,8 +7,7 @@
 namespace gannet {
 
 std::optional<std::string> XScripts::LoadFile(std::string_view fileName) {
-  const std::shared_ptr<LuaFileLoader> loader = LuaFileLoader::Current();
-  return loader ? loader->ReadFile(fileName) : std::nullopt;
+  return LuaFileLoader::ReadFromCurrent(fileName);
 }
 
 Value XScripts::DoFile(std::string_view path) {

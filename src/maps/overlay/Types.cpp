@@ -1,5 +1,6 @@
 #include "maps/Types.h"
 
+#include "maps/overlay/IslandPosShow.h"
 #include "maps/overlay/UIHexBase.h"
 #include "maps/overlay/UILineBase.h"
 #include "platform/render/textures/Texture2D.h"

@@ -30,12 +30,4 @@ public:
   CellList borderlinePoints;
 };
 
-// Settings that templates keep for the position labels of islands.
-class IslandPosShow : public Behaviour {
-public:
-  int fontSize = 16;
-  Ref<Transform> posTransform;
-  Ref<Transform> groundTransform;
-};
-
 }  // namespace gannet

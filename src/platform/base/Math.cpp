@@ -73,11 +73,6 @@ Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t) {
   return Normalized(glm::slerp(from, to, Clamp01(t)));
 }
 
-float Angle(const Quaternion& from, const Quaternion& to) {
-  const float cosine = std::abs(glm::dot(from, to));
-  return cosine > 0.999999f ? 0 : 2 * std::acos(cosine) * RAD_TO_DEG;
-}
-
 Matrix4x4 Compose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return {Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0),

@@ -99,7 +99,6 @@ Quaternion Normalized(const Quaternion& rotation);
 
 // Along the shorter arc, with t held to 0 to 1.
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t);
-float Angle(const Quaternion& from, const Quaternion& to);
 
 // Scales, then rotates, then moves.
 Matrix4x4 Compose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);

@@ -96,17 +96,11 @@ constexpr float DivideOrZero(float value, float divisor) {
   return divisor == 0 ? 0 : value / divisor;
 }
 
-// Equal to about a millionth of the larger magnitude.
-bool Approximately(float a, float b);
-
-// Wraps into 0 to length, and goes to and fro between them.
+// Wraps into 0 to length.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 
 // The shortest signed turn between two angles in degrees.
 float DeltaAngle(float from, float to);
-
-float MoveTowards(float current, float target, float maxStep);
 
 // One step of a critically damped spring that never overshoots.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);

@@ -21,6 +21,12 @@ ScreenOrientation Screen::Orientation() {
   return sWidth > sHeight ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
+bool Screen::IsPortrait() {
+  const ScreenOrientation orientation = Orientation();
+  return orientation == ScreenOrientation::Portrait ||
+         orientation == ScreenOrientation::PortraitUpsideDown;
+}
+
 Rect Screen::SafeArea() {
   return sSafeArea;
 }

@@ -22,6 +22,8 @@ public:
 
   // Portrait unless it is wider than high.
   static ScreenOrientation Orientation();
+  // Portrait either way up.
+  static bool IsPortrait();
 
   // The part that no notch covers.
   static Rect SafeArea();

@@ -137,14 +137,6 @@ void OnEvent(const SDL_Event& event) {
 
 }  // namespace
 
-bool Window::IsAvailable() {
-  const auto isSet = [](const char* name) {
-    const char* value = SDL_getenv(name);
-    return value != nullptr && *value != '\0';
-  };
-  return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-}
-
 void Window::Open(std::string_view title, int width, int height) {
   // Input makes the mouse of the first finger itself.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -10,8 +10,6 @@ namespace gannet {
 // to it goes to Input, Screen and Application. It stays open until the process ends.
 class Window {
 public:
-  // Whether there is a display to open it on.
-  static bool IsAvailable();
   // Before anything is drawn. A window too large for the display is shrunk, keeping its shape.
   // Raises when it cannot be opened.
   static void Open(std::string_view title, int width, int height);

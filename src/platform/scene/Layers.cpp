@@ -28,8 +28,4 @@ std::string_view Layers::LayerToName(int layer) {
   return InRange(Names(), layer) ? At(Names(), layer) : std::string_view();
 }
 
-void Layers::SetName(int layer, std::string_view name) {
-  At(Names(), layer) = name;
-}
-
 }  // namespace gannet

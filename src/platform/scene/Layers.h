@@ -5,8 +5,7 @@
 
 namespace gannet {
 
-// The 32 layers that scene objects are on. A mask has one bit for each. Content may name the free
-// ones.
+// The 32 layers that scene objects are on. A mask has one bit for each.
 class Layers {
 public:
   static constexpr int COUNT = 32;
@@ -17,7 +16,6 @@ public:
   // -1 and the empty text for an unknown one.
   static int NameToLayer(std::string_view name);
   static std::string_view LayerToName(int layer);
-  static void SetName(int layer, std::string_view name);
 
   // 0 for a layer that does not exist.
   static constexpr int Bit(int layer) {

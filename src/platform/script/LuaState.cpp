@@ -21,11 +21,6 @@ int Panic(lua_State* state) {
   LuaLink::Of(state).ThrowError();
 }
 
-std::optional<std::string> ReadScript(std::string_view fileName) {
-  const std::shared_ptr<LuaFileLoader> loader = LuaFileLoader::Current();
-  return loader ? loader->ReadFile(fileName) : std::nullopt;
-}
-
 // Pushes the table at this dotted path, making it and those above it when they are not there.
 void PushNamespace(lua_State* state, std::string_view path) {
   const size_t dot = path.rfind('.');
@@ -104,7 +99,7 @@ void LuaState::BindTypes() {
 }
 
 void LuaState::Start() {
-  const std::optional<std::string> own = ReadScript(START_SCRIPT);
+  const std::optional<std::string> own = LuaFileLoader::ReadFromCurrent(START_SCRIPT);
   DoString(own ? *own : StartScripts().front().text, START_SCRIPT);
 }
 
@@ -113,7 +108,7 @@ Value LuaState::DoString(std::string_view chunk, std::string_view chunkName) {
 }
 
 Value LuaState::DoFile(std::string_view fileName) {
-  const std::optional<std::string> text = ReadScript(fileName);
+  const std::optional<std::string> text = LuaFileLoader::ReadFromCurrent(fileName);
   if (!text) {
     throw LuaException(fmt::format("cannot open the script {}", fileName), {});
   }

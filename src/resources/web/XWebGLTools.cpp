@@ -54,9 +54,7 @@ float XWebGLTools::GetHairWidth() {
 }
 
 bool XWebGLTools::IsPortrait() {
-  const ScreenOrientation orientation = Screen::Orientation();
-  return orientation == ScreenOrientation::Portrait ||
-         orientation == ScreenOrientation::PortraitUpsideDown;
+  return Screen::IsPortrait();
 }
 
 void XWebGLTools::SetResolution(int w, int h) {

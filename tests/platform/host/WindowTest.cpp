@@ -48,6 +48,25 @@ TEST(Window, ShowsFramesAndTakesRealInput) {
   EXPECT_EQ(gannet.Wait(), 0);
 }
 
+TEST(Window, PlaysSoundsOnTheSystemOutput) {
+  const test::TempFolder folder;
+  const test::ProcessResult packed = test::RunGannet(
+      {"pack", test::SourcePath("tests/platform/media/content"), folder / "package"});
+  ASSERT_EQ(packed.status, 0) << packed.output;
+  const VirtualDisplay display(folder.Path());
+  test::ChildProcess gannet(
+      {test::ExecutablePath(), "run", folder / "package", "--size", "320x240", "--data",
+       folder.Path(), "--script", test::SourcePath("tests/platform/host/sound.lua")},
+      {"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
+       "SDL_DISKAUDIOFILE=" + (folder / "output.raw"),
+       "LSAN_OPTIONS=suppressions=" + test::SourcePath("tests/platform/host/window-leaks.txt"),
+       "GANNET_TESTS=" + test::SourcePath("tests")});
+  ASSERT_EQ(gannet.Wait(), 0);
+  const std::string output =
+      files::IsFile(folder / "output.raw") ? files::Read(folder / "output.raw") : "";
+  EXPECT_NE(output.find_first_not_of('\0'), std::string::npos) << output.size() << " bytes";
+}
+
 TEST(Window, AHeadlessRunWritesItsLastFrame) {
   const test::TempFolder folder;
   const test::ProcessResult result =

@@ -36,7 +36,6 @@ public:
   double SecondsOf(const AVFrame& frame) const;
   double Duration() const;
   double FrameRate() const;
-  const AVCodecContext& Codec() const { return *mCodec; }
 
 private:
   struct Free {

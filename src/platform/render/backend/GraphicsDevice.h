@@ -56,7 +56,6 @@ public:
 
   virtual void SetVertices(std::span<const VertexElement> layout, int stride,
                            std::span<const std::byte> data) = 0;
-  virtual void UpdateVertices(std::size_t byteOffset, std::span<const std::byte> data) = 0;
   virtual void SetIndices(std::span<const std::uint32_t> indices) = 0;
 };
 

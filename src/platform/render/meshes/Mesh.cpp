@@ -49,17 +49,6 @@ void Mesh::Assign(std::span<const Vertex> vertices, std::span<const uint32_t> in
   SetIndices(indices);
 }
 
-void Mesh::UpdateVertices(size_t first, std::span<const Vertex> vertices) {
-  if (first > mVertices.size() || vertices.size() > mVertices.size() - first) {
-    ThrowIndexOutOfRange(static_cast<long long>(first + vertices.size()), mVertices.size());
-  }
-  std::ranges::copy(vertices, mVertices.data() + first);
-  mFirstChanged = mFirstChanged < mChangedEnd ? std::min(mFirstChanged, first) : first;
-  mChangedEnd = std::max(mChangedEnd, first + vertices.size());
-  mBoundsAreStale = true;
-  mBoneBounds.clear();
-}
-
 void Mesh::SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes) {
   CheckedCount(std::ssize(subMeshes), MAX_SUB_MESHES);
   for (const SubMesh& part : subMeshes) {
@@ -211,19 +200,11 @@ GpuMesh& Mesh::OnDevice() {
   if (mVerticesReplaced) {
     const VertexPacker packer(mChannels, !mBoneWeights.empty());
     mOnDevice->SetVertices(packer.Layout(), packer.Stride(), packer.Pack(mVertices, mBoneWeights));
-  } else if (mFirstChanged < mChangedEnd) {
-    const VertexPacker packer(mChannels, !mBoneWeights.empty());
-    const size_t count = mChangedEnd - mFirstChanged;
-    const auto weights =
-        mBoneWeights.empty() ? BoneWeights() : BoneWeights().subspan(mFirstChanged, count);
-    mOnDevice->UpdateVertices(mFirstChanged * packer.Stride(),
-                              packer.Pack(Vertices().subspan(mFirstChanged, count), weights));
   }
   if (mIndicesReplaced) {
     mOnDevice->SetIndices(mIndices);
   }
   mVerticesReplaced = mIndicesReplaced = false;
-  mFirstChanged = mChangedEnd = 0;
   return *mOnDevice;
 }
 

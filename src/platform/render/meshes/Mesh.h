@@ -33,9 +33,6 @@ public:
   void Assign(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
               unsigned channels);
 
-  // Overwrites vertices that exist.
-  void UpdateVertices(size_t first, std::span<const Vertex> vertices);
-
   // Replaces all indices. Without `subMeshes` they make one.
   void SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes = {});
 
@@ -108,8 +105,6 @@ private:
   std::unique_ptr<GpuMesh> mOnDevice;
   bool mVerticesReplaced = true;
   bool mIndicesReplaced = true;
-  size_t mFirstChanged = 0;
-  size_t mChangedEnd = 0;
 };
 
 }  // namespace gannet

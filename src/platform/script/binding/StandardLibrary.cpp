@@ -49,8 +49,7 @@ int Print(lua_State* state) {
 
 int AskLoader(lua_State* state) {
   const std::string name = luaL_checkstring(state, 1);
-  const std::shared_ptr<LuaFileLoader> loader = LuaFileLoader::Current();
-  const std::optional<std::string> text = loader ? loader->ReadFile(name) : std::nullopt;
+  const std::optional<std::string> text = LuaFileLoader::ReadFromCurrent(name);
   if (!text) {
     lua_pushfstring(state, "no script '%s' in the script folder or bundles", name.c_str());
     return 1;

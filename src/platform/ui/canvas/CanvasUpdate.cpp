@@ -85,10 +85,6 @@ void CanvasUpdate::Run() {
   }
 }
 
-bool CanvasUpdate::IsRunning() {
-  return State().running;
-}
-
 void CanvasUpdate::Schedule(ICanvasElement& element, CanvasStep step) {
   At(State().steps, static_cast<int>(step)).AddOnce(element);
 }

@@ -25,7 +25,6 @@ class CanvasUpdate {
 public:
   // "Update all canvases" now. A call from inside an update or a layout rebuild does nothing.
   static void Run();
-  static bool IsRunning();
 
   // One call of `element.Rebuild(step)` when that step next comes, unless it is destroyed by then.
   static void Schedule(ICanvasElement& element, CanvasStep step);

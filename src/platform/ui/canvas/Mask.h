@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/canvas/ICanvasRaycastFilter.h"
 #include "platform/ui/canvas/UIBehaviour.h"
 
 namespace gannet {

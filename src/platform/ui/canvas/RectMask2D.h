@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/ui/canvas/ICanvasRaycastFilter.h"
 #include "platform/ui/canvas/UIBehaviour.h"
 
 namespace gannet {

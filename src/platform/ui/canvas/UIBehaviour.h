@@ -33,13 +33,4 @@ protected:
   void OnAttached() override;
 };
 
-// A component that can turn a pointer away from the graphics on its object and below it.
-class ICanvasRaycastFilter {
-public:
-  virtual bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) = 0;
-
-protected:
-  ~ICanvasRaycastFilter() = default;
-};
-
 }  // namespace gannet

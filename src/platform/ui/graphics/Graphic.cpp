@@ -7,6 +7,7 @@
 #include "platform/ui/canvas/CanvasBatches.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasUpdate.h"
+#include "platform/ui/canvas/ICanvasRaycastFilter.h"
 #include "platform/ui/canvas/RectTransformUtility.h"
 #include "platform/ui/canvas/TreeSearch.h"
 #include "platform/ui/graphics/BaseMeshEffect.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/canvas/ICanvasRaycastFilter.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/graphics/ImageMesh.h"
 #include "platform/ui/layout/LayoutInterfaces.h"

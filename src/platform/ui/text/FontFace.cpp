@@ -146,10 +146,6 @@ float FontFace::Descent() const {
   return std::max(-mImpl->Ems(mImpl->face->descender), 0.2f);
 }
 
-bool FontFace::HasGlyph(char32_t codePoint) {
-  return mImpl->ShapeOf(codePoint, FontStyle::Normal).kind != Shape::Kind::Missing;
-}
-
 GlyphMetrics FontFace::Measure(const GlyphKey& key) {
   const Shape& shape = mImpl->ShapeOf(key.codePoint, key.style);
   const auto size = static_cast<float>(key.size);

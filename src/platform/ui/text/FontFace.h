@@ -21,8 +21,6 @@ public:
   float Ascent() const;
   float Descent() const;
 
-  bool HasGlyph(char32_t codePoint);
-
   // A character that the face lacks measures and draws as a hollow box; white space and control
   // characters have no ink.
   GlyphMetrics Measure(const GlyphKey& key);

@@ -6,15 +6,6 @@
 
 namespace gannet {
 
-namespace {
-
-Ref<Material> FirstMaterial(const Component& effect) {
-  const Ref<Renderer> renderer = effect.GetComponentInChildren<Renderer>();
-  return renderer ? renderer->GetSharedMaterial() : nullptr;
-}
-
-}  // namespace
-
 void EffRenderInfo::Show(Texture* texture) const {
   if (const Ref<Material> material = render ? render->GetSharedMaterial() : nullptr) {
     material->SetTexture(peopertyName, texture);
@@ -30,20 +21,6 @@ void EffectRenderer::UpdateTexture(std::string_view spriteName) {
                       }
                     }
                   });
-}
-
-void EffectAdded::SetEffectWave(float Time, float playTime, int shape) {
-  if (const Ref<Material> material = FirstMaterial(*this)) {
-    material->SetFloat("_time", Time);
-    material->SetFloat("_playTime", playTime);
-    material->SetInt("_shape", shape);
-  }
-}
-
-void EffectAdded::ResetParam() {
-  if (const Ref<Material> material = FirstMaterial(*this)) {
-    material->SetInt("_shape", 0);
-  }
 }
 
 }  // namespace gannet

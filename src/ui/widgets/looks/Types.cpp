@@ -10,6 +10,7 @@
 #include "ui/text/effects/TextOutline.h"
 #include "ui/widgets/looks/CameraPictures.h"
 #include "ui/widgets/looks/DarkInChildren.h"
+#include "ui/widgets/looks/EffectAdded.h"
 #include "ui/widgets/looks/GrayInChildren.h"
 #include "ui/widgets/looks/PlaneShadow.h"
 #include "ui/widgets/looks/ScreenCapture.h"

@@ -55,9 +55,7 @@ void ScreenAdapter::ReInit() {
 }
 
 bool ScreenAdapter::IsPortrait() {
-  const ScreenOrientation orientation = Screen::Orientation();
-  return orientation == ScreenOrientation::Portrait ||
-         orientation == ScreenOrientation::PortraitUpsideDown;
+  return Screen::IsPortrait();
 }
 
 float ScreenAdapter::hairFormSafeArea() {

@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "platform/base/Console.h"
-#include "platform/scene/Transform.h"
 
 namespace gannet::HC {
 namespace {
@@ -102,24 +101,6 @@ Vector2 Tools::ReadV2(const LuaTable& table, std::string_view name) {
   Vector2 vector(0);
   ReadV2(table, name, vector);
   return vector;
-}
-
-Ref<GameObject> Tools::CreateGemeObject(std::string_view name, Transform* parent) {
-  const Ref<GameObject> object = Create<GameObject>(name);
-  Identity(object, parent);
-  return object;
-}
-
-Ref<Transform> Tools::Identity(GameObject* go, Transform* parent) {
-  if (go == nullptr) {
-    return nullptr;
-  }
-  Transform& transform = go->GetTransform();
-  transform.SetParent(parent, false);
-  transform.SetLocalPosition(Vector3(0));
-  transform.SetLocalRotation(Quaternion());
-  transform.SetLocalScale(Vector3(1));
-  return &transform;
 }
 
 void Tools::Write(float value, std::ostream& writer) {

@@ -30,10 +30,6 @@ public:
   static Vector3 ReadV3(const LuaTable& table, std::string_view name);
   static Vector2 ReadV2(const LuaTable& table, std::string_view name);
 
-  static Ref<GameObject> CreateGemeObject(std::string_view name, Transform* parent);
-  // Puts the object below the parent, with no offset, turn or scale.
-  static Ref<Transform> Identity(GameObject* go, Transform* parent);
-
   // Streams have the least significant byte first. A float is an int of hundredths, and a text has
   // its length in two bytes before it.
   template <std::integral T>

@@ -42,12 +42,6 @@ void GlesMesh::SetVertices(std::span<const VertexElement> layout, int stride,
   }
 }
 
-void GlesMesh::UpdateVertices(std::size_t byteOffset, std::span<const std::byte> data) {
-  glBindBuffer(GL_ARRAY_BUFFER, mVertices);
-  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(byteOffset), std::ssize(data),
-                  data.data());
-}
-
 void GlesMesh::SetIndices(std::span<const std::uint32_t> indices) {
   glBindVertexArray(mArray);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices);

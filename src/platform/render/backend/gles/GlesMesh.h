@@ -16,7 +16,6 @@ public:
 
   void SetVertices(std::span<const VertexElement> layout, int stride,
                    std::span<const std::byte> data) override;
-  void UpdateVertices(std::size_t byteOffset, std::span<const std::byte> data) override;
   void SetIndices(std::span<const std::uint32_t> indices) override;
 
   void Draw(std::size_t firstIndex, std::size_t indexCount) const;
