@@ -41,4 +41,10 @@ void EnsureContext() {
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:swrast_dri.so\n";
 }
+
+// The leak check at exit walks every thread's dynamic TLS, as far as it has seen it handed out.
+// The driver's threads end with blocks that it misreads, and the check itself then crashes.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
 #endif
