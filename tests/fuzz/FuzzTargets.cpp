@@ -1,0 +1,178 @@
+#include "fuzz/FuzzTargets.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "maps/model/MapInfo.h"
+#include "maps/model/Tools.h"
+#include "net/tcp/XNetwork.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetBundleManifest.h"
+#include "platform/assets/AssetDecoders.h"
+#include "platform/base/Files.h"
+#include "platform/base/Numbers.h"
+#include "platform/host/phone/PhoneMessages.h"
+#include "platform/io/Gzip.h"
+#include "platform/io/Json.h"
+#include "platform/io/ZipReader.h"
+#include "platform/io/ZipWriter.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/text/Text.h"
+#include "resources/archives/GZipFile.h"
+#include "resources/bundles/XAssetBundleManifest.h"
+#include "resources/downloads/FileList.h"
+#include "support/LoopbackPort.h"
+#include "support/Runtime.h"
+
+namespace gannet::test {
+namespace {
+
+using Bytes = const std::string&;
+
+Runtime* gRuntime = nullptr;
+
+template <class Step>
+void Try(const Step& step) {
+  try {
+    step();
+  } catch (const Exception&) {
+    // An orderly refusal.
+  }
+}
+
+void Frames(Bytes bytes) {
+  static const LoopbackPort port;
+  const auto network = std::make_shared<XNetwork>();
+  XSocket::MessageLenthTypeLen = bytes.size() % 2 == 0 ? 2 : 4;
+  network->ConnectServer("127.0.0.1",
+                         ParseInt(port.Address().substr(port.Address().find(':') + 1)));
+  const int client = accept(port.Descriptor(), nullptr, nullptr);
+  send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  shutdown(client, SHUT_WR);
+  while (!network->mIsError) {
+    std::this_thread::yield();
+  }
+  // The first update reports the connection and fetches the handler; the second delivers.
+  network->OnUpdate(0, 0);
+  network->OnUpdate(0, 0);
+  network->CloseNet();
+  close(client);
+}
+
+// A bundle's entries as text: each starts with a line "@entry NAME". A changed byte would break
+// the CRC of a real archive, so that only these reach the index and the decoders.
+std::string PackEntries(std::string_view bytes) {
+  constexpr std::string_view MARK = "@entry ";
+  constexpr std::string_view NEXT_MARK = "\n@entry ";
+  ZipWriter zip;
+  for (size_t start = bytes.find(MARK); start != std::string_view::npos;) {
+    const size_t nameStart = start + MARK.size();
+    const size_t nameEnd = std::min(bytes.find('\n', nameStart), bytes.size());
+    const size_t next = bytes.find(NEXT_MARK, nameEnd);
+    const size_t end = std::min(next, bytes.size());
+    const size_t bodyStart = std::min(nameEnd + 1, end);
+    zip.Add(std::string(bytes.substr(nameStart, nameEnd - nameStart)),
+            std::string(bytes.substr(bodyStart, end - bodyStart)), ZipWriter::Method::Store);
+    start = next == std::string_view::npos ? next : next + 1;
+  }
+  return zip.Finish();
+}
+
+void Bundle(Bytes bytes) {
+  const Ref<AssetBundle> bundle =
+      AssetBundle::LoadFromMemory("fuzz", bytes.starts_with("PK") ? bytes : PackEntries(bytes));
+  bundle->LoadAllAssets();
+  bundle->Unload(true);
+}
+
+void Template(Bytes bytes) {
+  const Ref<GameObject> object = gRuntime->Spawn(bytes, nullptr, AssetDecoders::Provide);
+  gRuntime->Frames(2);
+  DestroyImmediate(object);
+}
+
+void Lists(Bytes bytes) {
+  SalvageFileList(bytes);
+  Try([&] { XAssetBundleManifest::CreateFormString(bytes); });
+  const auto entries = AssetBundleManifest::Parse(ParseJson(bytes));
+  for (const auto& [name, entry] : entries) {
+    Create<AssetBundleManifest>(entries)->GetAllDependencies(name);
+  }
+}
+
+// A plain tar is packed first: a changed byte of a packed one would mostly break the stream.
+void Archive(Bytes bytes) {
+  const TempFolder folder;
+  GZipFile::UnGzipInfo info;
+  info.inPath = folder.Write("in", bytes.starts_with("\x1f\x8b") ? bytes : GzipCompress(bytes));
+  info.outPath = folder / "out";
+  GZipFile::UnGzip(&info);
+}
+
+void MapFile(Bytes bytes) {
+  TMAP::MapInfo map;
+  TMAP::ByteReader reader(bytes);
+  map.InitFromBin(reader);
+  map.Neighbor(0, 0);
+  std::string written;
+  map.ToBin(written);
+}
+
+// Through every method and field of every text component that takes one text.
+void Markup(Bytes bytes) {
+  const Ref<GameObject> canvas = gRuntime->Spawn(R"({"components": [{"type": "Canvas"}]})");
+  for (const Type* type : Type::All()) {
+    if (type->create == nullptr || !type->IsA(TypeOf<Text>())) {
+      continue;
+    }
+    const Ref<Text> text =
+        gRuntime->Spawn("{}", &canvas->GetTransform())->AddComponent(*type).As<Text>();
+    text->SetText(bytes);
+    for (const Member& member : type->members) {
+      const Overload& setter = member.IsFunction() ? member.overloads.front() : member.setter;
+      if (setter.isMethod && setter.parameters.size() == 2 &&
+          setter.parameters[1].type->kind == Type::Kind::Text) {
+        ValueList arguments{text, bytes};
+        Try([&] { setter.Invoke(arguments); });
+      }
+    }
+  }
+  gRuntime->Frames(2);
+  DestroyImmediate(canvas);
+}
+
+void PlatformMessage(Bytes bytes) {
+  SendPlatformMessage(bytes);
+}
+
+const std::map<std::string, void (*)(Bytes)>& Targets() {
+  static const std::map<std::string, void (*)(Bytes)> targets = {
+      {"frames", Frames}, {"bundle", Bundle},          {"template", Template},
+      {"lists", Lists},   {"archive", Archive},        {"map", MapFile},
+      {"markup", Markup}, {"message", PlatformMessage}};
+  return targets;
+}
+
+void StartRuntime() {
+  gRuntime = new Runtime();
+  gRuntime->StartGame().DoString(R"(
+    function OnNetworkReceived() end
+    function OnNativeMessage() end
+    Gannet.XPlatformSDK.New():Register("x_platformSDK"))",
+                                 "fuzz");
+}
+
+}  // namespace
+
+void RunFuzzTarget(const std::string& target, std::string_view bytes) {
+  const auto run = Targets().at(target);
+  if (gRuntime == nullptr) {
+    StartRuntime();
+  }
+  Try([&] { run(std::string(bytes)); });
+  gRuntime->Frames(1);
+  gRuntime->TakeErrors();
+  Object::DestroyUnusedAssets();
+}
+
+}  // namespace gannet::test
