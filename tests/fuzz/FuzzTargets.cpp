@@ -17,6 +17,8 @@
 #include "platform/io/ZipReader.h"
 #include "platform/io/ZipWriter.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/events/EventHandlers.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/text/Text.h"
 #include "resources/archives/GZipFile.h"
 #include "resources/bundles/XAssetBundleManifest.h"
@@ -118,26 +120,67 @@ void MapFile(Bytes bytes) {
   map.ToBin(written);
 }
 
-// Through every method and field of every text component that takes one text.
+// The members of a class and of the classes that it derives from, the nearest first.
+std::vector<const Member*> MembersWithBases(const Type& type) {
+  std::vector<const Member*> found;
+  for (const Type* at = &type; at != nullptr;
+       at = at->bases.empty() ? nullptr : at->bases.front()) {
+    for (const Member& member : at->members) {
+      found.push_back(&member);
+    }
+  }
+  return found;
+}
+
+void CallWithText(const Ref<Text>& text, const Member& member, Bytes bytes) {
+  std::vector<const Overload*> forms{&member.setter};
+  for (const Overload& overload : member.overloads) {
+    forms.push_back(&overload);
+  }
+  for (const Overload* form : forms) {
+    if (*form && form->isMethod && form->parameters.size() == 2 &&
+        form->parameters[1].type->kind == Type::Kind::Text) {
+      ValueList arguments{text, bytes};
+      Try([&] { form->Invoke(arguments); });
+    }
+  }
+}
+
+// Clicks over the whole text, where links may be.
+void ClickAcross(const Ref<Text>& text) {
+  auto* handler = dynamic_cast<IPointerClickHandler*>(text.Get());
+  const auto event = std::make_shared<PointerEventData>();
+  for (int x = 20; handler != nullptr && x < 720; x += 40) {
+    for (int y = 450; y < 840; y += 30) {
+      event->position = event->pressPosition = {x, y};
+      Try([&] { handler->OnPointerClick(*event); });
+    }
+  }
+}
+
+// Through every method and field of every text component, and those of its bases, that takes one
+// text; then laid out, drawn and clicked.
 void Markup(Bytes bytes) {
   const Ref<GameObject> canvas = gRuntime->Spawn(R"({"components": [{"type": "Canvas"}]})");
+  std::vector<Ref<Text>> texts;
   for (const Type* type : Type::All()) {
     if (type->create == nullptr || !type->IsA(TypeOf<Text>())) {
       continue;
     }
-    const Ref<Text> text =
-        gRuntime->Spawn("{}", &canvas->GetTransform())->AddComponent(*type).As<Text>();
+    const Ref<GameObject> object =
+        gRuntime->Spawn(R"({"components": [{"type": "RectTransform", "sizeDelta": [720, 400]}]})",
+                        &canvas->GetTransform());
+    const Ref<Text> text = object->AddComponent(*type).As<Text>();
     text->SetText(bytes);
-    for (const Member& member : type->members) {
-      const Overload& setter = member.IsFunction() ? member.overloads.front() : member.setter;
-      if (setter.isMethod && setter.parameters.size() == 2 &&
-          setter.parameters[1].type->kind == Type::Kind::Text) {
-        ValueList arguments{text, bytes};
-        Try([&] { setter.Invoke(arguments); });
-      }
+    for (const Member* member : MembersWithBases(*type)) {
+      CallWithText(text, *member, bytes);
     }
+    texts.push_back(text);
   }
   gRuntime->Frames(2);
+  for (const Ref<Text>& text : texts) {
+    ClickAcross(text);
+  }
   DestroyImmediate(canvas);
 }
 
@@ -158,7 +201,17 @@ void StartRuntime() {
   gRuntime->StartGame().DoString(R"(
     function OnNetworkReceived() end
     function OnNativeMessage() end
-    Gannet.XPlatformSDK.New():Register("x_platformSDK"))",
+    for code, character in pairs({ ["[smile]"] = "😀", ["[$SHIP]"] = "🚢", ["#1"] = "😎" }) do
+      ChatTextConfigMgr.Instance:SetKeyToByteLs(code, character:byte(1, 4))
+      ChatTextConfigMgr.Instance:SetKeyForImageName(code, "emoji" .. code)
+    end
+    local sdk = {}
+    for _, name in ipairs({ "OnInitSdk", "OnLoginSDK", "OnLogoutSDK", "OnBindSDK" }) do
+      sdk[name] = function(self, ...) return select("#", ...) end
+    end
+    local module = Gannet.XPlatformSDK.New()
+    module:Register("x_platformSDK")
+    module:AttachScript(sdk, false))",
                                  "fuzz");
 }
 
