@@ -5,6 +5,8 @@
 
 #include "maps/model/MapInfo.h"
 #include "maps/model/Tools.h"
+#include "maps/search/HexAStar.h"
+#include "net/XUtility.h"
 #include "net/tcp/XNetwork.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetBundleManifest.h"
@@ -32,6 +34,7 @@ namespace {
 using Bytes = const std::string&;
 
 Runtime* gRuntime = nullptr;
+LuaState* gLua = nullptr;
 
 template <class Step>
 void Try(const Step& step) {
@@ -42,10 +45,31 @@ void Try(const Step& step) {
   }
 }
 
+// Each complete frame at the front of the stream, as the script's handler records it: a 4-byte
+// big-endian length and the payload.
+std::string ExpectedFrames(std::string_view stream, size_t width) {
+  std::string frames;
+  for (size_t at = 0; stream.size() - at >= width;) {
+    const std::string_view unread = stream.substr(at);
+    const int size = width == 2 ? static_cast<uint16_t>(XUtility::GetShort(unread, true))
+                                : XUtility::GetInt(unread, true);
+    if (size < 0 || unread.size() - width < static_cast<size_t>(size)) {
+      break;
+    }
+    for (int shift = 24; shift >= 0; shift -= 8) {
+      frames += static_cast<char>((size >> shift) & 0xFF);
+    }
+    frames += unread.substr(width, static_cast<size_t>(size));
+    at += width + static_cast<size_t>(size);
+  }
+  return frames;
+}
+
 void Frames(Bytes bytes) {
   static const LoopbackPort port;
   const auto network = std::make_shared<XNetwork>();
-  XSocket::MessageLenthTypeLen = bytes.size() % 2 == 0 ? 2 : 4;
+  const size_t width = bytes.size() % 2 == 0 ? 2 : 4;
+  XSocket::MessageLenthTypeLen = static_cast<int>(width);
   network->ConnectServer("127.0.0.1",
                          ParseInt(port.Address().substr(port.Address().find(':') + 1)));
   const int client = accept(port.Descriptor(), nullptr, nullptr);
@@ -59,6 +83,11 @@ void Frames(Bytes bytes) {
   network->OnUpdate(0, 0);
   network->CloseNet();
   close(client);
+  const Value received =
+      gLua->DoString("local frames = table.concat(received) received = {} return frames", "fuzz");
+  if (received.AsText() != ExpectedFrames(bytes, width)) {
+    throw std::logic_error("the frames that reached the script differ from those sent");
+  }
 }
 
 // A bundle's entries as text: each starts with a line "@entry NAME". A changed byte would break
@@ -111,13 +140,45 @@ void Archive(Bytes bytes) {
   GZipFile::UnGzip(&info);
 }
 
+// Whether a map file reads back as the same map. A real is kept as whole hundredths and read into
+// single precision, so that writing it again may truncate it further; by how much grows with it.
+bool SameMapFile(std::string_view first, std::string_view second, size_t realsAt) {
+  constexpr size_t REALS_SIZE = 9 * sizeof(int32_t);
+  const size_t realsEnd = realsAt + REALS_SIZE;
+  if (first.size() != second.size() || first.size() < realsEnd ||
+      first.substr(0, realsAt) != second.substr(0, realsAt) ||
+      first.substr(realsEnd) != second.substr(realsEnd)) {
+    return false;
+  }
+  for (size_t at = realsAt; at < realsEnd; at += sizeof(int32_t)) {
+    const int64_t before = TMAP::Tools::GetInt(first.substr(at), false);
+    const int64_t after = TMAP::Tools::GetInt(second.substr(at), false);
+    if (std::abs(before - after) > 1 + (std::abs(before) >> 21)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void MapFile(Bytes bytes) {
   TMAP::MapInfo map;
   TMAP::ByteReader reader(bytes);
   map.InitFromBin(reader);
   map.Neighbor(0, 0);
+  TMAP::HexAStar::Instance().Execute(map.mask, 0, 0, map.col - 1, map.row - 1, map.GetMask(0, 0),
+                                     map.odd);
   std::string written;
   map.ToBin(written);
+  TMAP::MapInfo again;
+  TMAP::ByteReader rereader(written);
+  again.InitFromBin(rereader);
+  std::string rewritten;
+  again.ToBin(rewritten);
+  const size_t realsAt =
+      2 * sizeof(int32_t) + 2 * sizeof(int16_t) + map.name.size() + map.res.value_or("").size();
+  if (!SameMapFile(written, rewritten, realsAt)) {
+    throw std::logic_error("a map file changes when it is read back");
+  }
 }
 
 // The members of a class and of the classes that it derives from, the nearest first.
@@ -198,8 +259,12 @@ const std::map<std::string, void (*)(Bytes)>& Targets() {
 
 void StartRuntime() {
   gRuntime = new Runtime();
-  gRuntime->StartGame().DoString(R"(
-    function OnNetworkReceived() end
+  gLua = &gRuntime->StartGame();
+  gLua->DoString(R"(
+    received = {}
+    function OnNetworkReceived(bytes, length)
+      received[#received + 1] = string.pack(">s4", bytes:sub(1, length))
+    end
     function OnNativeMessage() end
     for code, character in pairs({ ["[smile]"] = "😀", ["[$SHIP]"] = "🚢", ["#1"] = "😎" }) do
       ChatTextConfigMgr.Instance:SetKeyToByteLs(code, character:byte(1, 4))
@@ -212,7 +277,7 @@ void StartRuntime() {
     local module = Gannet.XPlatformSDK.New()
     module:Register("x_platformSDK")
     module:AttachScript(sdk, false))",
-                                 "fuzz");
+                 "fuzz");
 }
 
 }  // namespace
