@@ -13,6 +13,7 @@
 #include "platform/assets/AssetDecoders.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Scope.h"
 #include "platform/host/phone/PhoneMessages.h"
 #include "platform/io/Gzip.h"
 #include "platform/io/Json.h"
@@ -223,6 +224,7 @@ void ClickAcross(const Ref<Text>& text) {
 // text; then laid out, drawn and clicked.
 void Markup(Bytes bytes) {
   const Ref<GameObject> canvas = gRuntime->Spawn(R"({"components": [{"type": "Canvas"}]})");
+  const ScopeExit destroy([&] { DestroyImmediate(canvas); });
   std::vector<Ref<Text>> texts;
   for (const Type* type : Type::All()) {
     if (type->create == nullptr || !type->IsA(TypeOf<Text>())) {
@@ -242,7 +244,6 @@ void Markup(Bytes bytes) {
   for (const Ref<Text>& text : texts) {
     ClickAcross(text);
   }
-  DestroyImmediate(canvas);
 }
 
 void PlatformMessage(Bytes bytes) {
