@@ -1,12 +1,14 @@
 #include "ui/text/localisation/FormatParam.h"
 
+#include <unordered_set>
+
 #include "platform/base/CompositeFormat.h"
 #include "ui/text/localisation/MultilingualMgr.h"
 
 namespace gannet {
 namespace {
 
-// Scripts build the nesting, so it may be a cycle, or double in size at every level.
+// Scripts build the nesting, so it may be very deep, or double in size at every level.
 constexpr int MAX_DEPTH = 64;
 constexpr int MAX_ARGUMENTS = 10'000;
 constexpr size_t MAX_LENGTH = 1 << 20;
@@ -24,13 +26,13 @@ public:
 
   std::string TextOf(const FormatParam& argument, int depth) {
     if (depth > MAX_DEPTH || ++mArguments > MAX_ARGUMENTS) {
-      throw FormatException("format arguments are nested in themselves, or too deeply");
+      throw FormatException("format arguments are nested too deeply");
     }
     std::string text = argument.needTranslate
                            ? MultilingualMgr::Instance().GetString(argument.GetNumKey())
                            : argument.GetString();
-    if (argument.subFormatParamLs) {
-      text = Fill(std::move(text), *argument.subFormatParamLs, depth);
+    if (const auto& nested = argument.GetSubFormatParam()) {
+      text = Fill(std::move(text), *nested, depth);
     }
     if (text.size() > MAX_LENGTH) {
       throw FormatException("a format argument is longer than {} bytes", MAX_LENGTH);
@@ -61,6 +63,38 @@ FormatParam::~FormatParam() {
       last->subFormatParamLs.reset();
     }
   }
+}
+
+void FormatParam::SetSubFormatParam(std::optional<List> nested) {
+  if (nested && IsReachedFrom(*nested)) {
+    throw ArgumentException("a format argument cannot be nested in itself");
+  }
+  subFormatParamLs = std::move(nested);
+}
+
+// A shared argument is walked once, so that a deep lattice costs no more than its size.
+bool FormatParam::IsReachedFrom(const List& arguments) const {
+  std::unordered_set<const FormatParam*> seen;
+  std::vector<const FormatParam*> pending;
+  const auto visit = [&](const List& list) {
+    for (const auto& argument : list) {
+      if (argument && seen.insert(argument.get()).second) {
+        pending.push_back(argument.get());
+      }
+    }
+  };
+  visit(arguments);
+  while (!pending.empty()) {
+    const FormatParam* argument = pending.back();
+    pending.pop_back();
+    if (argument == this) {
+      return true;
+    }
+    if (argument->subFormatParamLs) {
+      visit(*argument->subFormatParamLs);
+    }
+  }
+  return false;
 }
 
 std::string FormatParam::GetString() const {

@@ -18,23 +18,27 @@ public:
   FormatParam(bool needTranslate, std::string_view content);
   ~FormatParam() override;
 
-  void SetSubFormatParam(std::optional<List> nested) { subFormatParamLs = std::move(nested); }
+  // Nested arguments that lead back to this one are refused, as they could never be formatted.
+  void SetSubFormatParam(std::optional<List> nested);
+  const std::optional<List>& GetSubFormatParam() const { return subFormatParamLs; }
   int GetNumKey() const { return numberContent; }
   std::string GetString() const;
   void Clear();
   void Dispose() { Clear(); }
 
   // The format filled with the arguments' texts in the current language. A bad format is a
-  // FormatException, and so is an argument that is nested in itself.
+  // FormatException, and so is nesting that is too deep or too large.
   static std::string Format(std::string format, List arguments);
 
   // This argument's text in the current language.
   std::string Resolve() const;
 
   bool needTranslate;
-  std::optional<List> subFormatParamLs;
 
 private:
+  bool IsReachedFrom(const List& arguments) const;
+
+  std::optional<List> subFormatParamLs;
   DataEnum dataEnum;
   int numberContent = 0;
   std::string stringContent;

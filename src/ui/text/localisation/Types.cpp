@@ -48,7 +48,8 @@ void DescribeTexts(TypeRegistry& types) {
       .New<bool, int>()
       .New<bool, std::string_view>()
       .Field("needTranslate", &FormatParam::needTranslate, Lua)
-      .Field("subFormatParamLs", &FormatParam::subFormatParamLs, Lua)
+      .Property("subFormatParamLs", &FormatParam::GetSubFormatParam,
+                &FormatParam::SetSubFormatParam, Lua)
       .Method("SetSubFormatParam", &FormatParam::SetSubFormatParam)
       .Method("GetNumKey", &FormatParam::GetNumKey)
       .Method("GetString", &FormatParam::GetString)

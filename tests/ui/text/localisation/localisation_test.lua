@@ -62,18 +62,39 @@ case("arguments are translated and nested", function()
   Engine.Object.DestroyImmediate(text.gameObject)
 end)
 
-case("a bad format, a failing table or an argument nested in itself leaves the text", function()
+case("a bad format, a failing table or arguments nested too deeply leave the text", function()
   local keyed, text = label()
-  local knot = FormatParam.New(false, "{0}")
-  knot.subFormatParamLs = { knot }
+  local chain = FormatParam.New(false, "end")
+  for _ = 1, 70 do
+    local link = FormatParam.New(false, "{0}")
+    link:SetSubFormatParam({ chain })
+    chain = link
+  end
   text.text = "kept"
-  for key, arguments in pairs({ [8] = {}, [9] = {}, [7] = { knot } }) do
+  for key, arguments in pairs({ [8] = {}, [9] = {}, [7] = { chain } }) do
     keyed:FormatSetMultilingualKey(key, arguments)
     check.logged("key  error  " .. key .. "    ", 1)
   end
   check.equal(text.text, "kept")
-  knot:Dispose()
   Engine.Object.DestroyImmediate(text.gameObject)
+end)
+
+case("an argument is never nested in itself, however it is set", function()
+  local knot, middle = FormatParam.New(false, "{0}"), FormatParam.New(false, "{0}")
+  local leaf = FormatParam.New(false, "a")
+  middle.subFormatParamLs = { leaf, knot }
+  local sets = {
+    function(list) knot.subFormatParamLs = list end,
+    function(list) knot:SetSubFormatParam(list) end,
+    function(list) Gannet.FastUI.XUIText.SetFormatParamSubFormatParam(knot, list) end,
+  }
+  for _, set in ipairs(sets) do
+    check.raises("nested in itself", set, { knot })
+    check.raises("nested in itself", set, { leaf, middle })
+  end
+  check.equal(knot.subFormatParamLs, nil)
+  sets[1]({ leaf, leaf })
+  check.equal(Gannet.FastUI.XUIText.GetFormatParamStr(knot), "a")
 end)
 
 case("a failing subscriber is logged and the later ones miss the switch", function()
