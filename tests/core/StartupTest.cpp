@@ -92,5 +92,30 @@ TEST(JobTest, TheGameEndsWhileJobsRunAndAfterOneWasQuit) {
   EXPECT_EQ(completions, 1);
 }
 
+// A job may be given its own service among its arguments, while the service holds the job.
+TEST(JobTest, AJobLetsGoOfItsArgumentsWhenItCompletesOrTheApplicationEnds) {
+  test::Runtime runtime;
+  runtime.StartGame();
+  std::shared_ptr<XThreadData> completedJob;
+  std::weak_ptr<XThread> polled;
+  std::weak_ptr<XThread> neverPolled;
+  {
+    const auto service = std::make_shared<XThread>();
+    polled = service;
+    completedJob = service->StartThread(std::make_shared<XThreadFunction>(nullptr), nullptr,
+                                        ValueList{service});
+    ASSERT_TRUE(test::Eventually([&] { return completedJob->isDone.load(); }));
+    service->OnUpdate(0, 0);
+    const auto idle = std::make_shared<XThread>();
+    neverPolled = idle;
+    const auto wait = [](Args) { EXPECT_TRUE(test::Eventually(XThreadData::IsStopRequested)); };
+    idle->StartThread(std::make_shared<XThreadFunction>(wait), nullptr, ValueList{idle, 1});
+  }
+  EXPECT_TRUE(polled.expired());
+  EXPECT_FALSE(neverPolled.expired());
+  XThreadData::StopAll();
+  EXPECT_TRUE(neverPolled.expired());
+}
+
 }  // namespace
 }  // namespace gannet

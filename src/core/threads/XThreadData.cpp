@@ -39,6 +39,11 @@ std::vector<std::shared_ptr<XThreadData::Run>>& XThreadData::Runs() {
   return Immortal<std::vector<std::shared_ptr<Run>>>();
 }
 
+// Every job that has had a thread, so that the end of the application reaches them all.
+std::vector<std::weak_ptr<XThreadData>>& XThreadData::Started() {
+  return Immortal<std::vector<std::weak_ptr<XThreadData>>>();
+}
+
 bool XThreadData::IsStopRequested() {
   return tStopRequested != nullptr && *tStopRequested;
 }
@@ -51,6 +56,11 @@ void XThreadData::StopAll() {
     run->thread.join();
   }
   ReapFinished();
+  for (const auto& started : std::exchange(Started(), {})) {
+    if (const std::shared_ptr<XThreadData> job = started.lock()) {
+      job->paramsData.clear();
+    }
+  }
 }
 
 void XThreadData::ReapFinished() {
@@ -81,6 +91,10 @@ void XThreadData::Start() {
   }
   Runs().push_back(run);
   thread = run;
+  if (!weak_from_this().expired()) {
+    std::erase_if(Started(), [](const auto& started) { return started.expired(); });
+    Started().push_back(Share(this));
+  }
 }
 
 void XThreadData::ThreadCall(Run& run) {
@@ -103,6 +117,7 @@ void XThreadData::Abandon() {
 void XThreadData::Quit() {
   Abandon();
   callFunction.reset();
+  paramsData.clear();
   if (const auto done = std::exchange(doneFunction, nullptr)) {
     done->Call();
   }

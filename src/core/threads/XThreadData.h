@@ -41,12 +41,13 @@ public:
   // For a worker function to poll: whether its job was quit or restarted, or the application ends.
   static bool IsStopRequested();
 
-  // Asks every worker to stop and waits until they have.
+  // Asks every worker to stop and waits until they have. The application is ending, so every job
+  // lets go of its arguments too: they may hold the service that holds the job.
   static void StopAll();
 
   void Start();
 
-  // Abandons the worker and runs the completion callback, once.
+  // Abandons the worker and runs the completion callback, once. The job then holds nothing.
   void Quit();
 
   bool IsAlive() const;
@@ -63,6 +64,7 @@ private:
   struct Run;
 
   static std::vector<std::shared_ptr<Run>>& Runs();
+  static std::vector<std::weak_ptr<XThreadData>>& Started();
   static void ReapFinished();
   void ThreadCall(Run& run);
   void Abandon();
