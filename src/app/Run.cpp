@@ -17,6 +17,7 @@
 #include "platform/media/SoundDevice.h"
 #include "platform/render/pipeline/Graphics.h"
 #include "platform/scene/Frame.h"
+#include "resources/bundles/XAssetBundleInfo.h"
 
 namespace gannet {
 namespace {
@@ -113,6 +114,7 @@ void ShutDown() {
   XThreadData::StopAll();
   Frame::Shutdown();
   XThreadData::StopAll();
+  XAssetBundleInfo::ReleaseAll();
   LogExceptions(Preferences::Save);
 }
 

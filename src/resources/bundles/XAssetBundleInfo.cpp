@@ -1,5 +1,7 @@
 #include "resources/bundles/XAssetBundleInfo.h"
 
+#include <unordered_set>
+
 #include "platform/assets/AssetBundleRequests.h"
 #include "platform/base/Console.h"
 #include "resources/bundles/XAssetBundleManager.h"
@@ -26,7 +28,29 @@ void Drain(std::vector<Item>& queue, Function serve) {
   }
 }
 
+// Every entry alive, table entries or not. Main thread only.
+std::unordered_set<XAssetBundleInfo*>& Entries() {
+  return Immortal<std::unordered_set<XAssetBundleInfo*>>();
+}
+
 }  // namespace
+
+XAssetBundleInfo::XAssetBundleInfo() {
+  Entries().insert(this);
+}
+
+XAssetBundleInfo::~XAssetBundleInfo() {
+  Entries().erase(this);
+}
+
+void XAssetBundleInfo::ReleaseAll() {
+  std::vector<std::shared_ptr<List>> lists;
+  for (XAssetBundleInfo* entry : Entries()) {
+    lists.push_back(std::exchange(entry->depends, nullptr));
+  }
+  // Entries are destroyed here, each leaving the set, which is no longer walked.
+  lists.clear();
+}
 
 void XAssetBundleInfo::EnsureDepends() {
   if (depends) {

@@ -19,6 +19,15 @@ public:
   // The count of a bundle that never expires.
   static constexpr int PINNED = 99999999;
 
+  XAssetBundleInfo();
+  XAssetBundleInfo(const XAssetBundleInfo&) = delete;
+  XAssetBundleInfo& operator=(const XAssetBundleInfo&) = delete;
+  ~XAssetBundleInfo() override;
+
+  // Entries that need each other hold each other through `depends`, and a script may make any
+  // entry hold itself. When the application ends, every entry drops its list so that all go.
+  static void ReleaseAll();
+
   // The first reference and the last release spread to `depends`, except to `src`.
   void AddReference();
   void AddReference(const XAssetBundleInfo* src);
