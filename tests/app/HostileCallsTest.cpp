@@ -298,6 +298,15 @@ private:
   Value mSelf;
 };
 
+// `_exit` skips the leak checker, which the process would run at its end.
+bool HasLeaked() {
+#ifdef __SANITIZE_ADDRESS__
+  return __lsan_do_recoverable_leak_check() != 0;
+#else
+  return false;
+#endif
+}
+
 [[noreturn]] void AttackInChild(const Type& type, const TempFolder& folder) {
   constexpr rlimit PROCESSOR_SECONDS{40, 41};
   setrlimit(RLIMIT_CPU, &PROCESSOR_SECONDS);
@@ -312,7 +321,7 @@ private:
     Runtime runtime;
     Assailant(runtime).Attack(type);
   });
-  _exit(hasRun ? 0 : 2);
+  _exit(!hasRun ? 2 : HasLeaked() ? 3 : 0);
 }
 
 // The last steps, and whatever a sanitizer had to say after them.
@@ -347,15 +356,6 @@ TEST_P(HostileCalls, NeverCrashTheProcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, HostileCalls, testing::Range(0, SHARDS));
-
-// `_exit` skips the leak checker, which the process would run at its end.
-bool HasLeaked() {
-#ifdef __SANITIZE_ADDRESS__
-  return __lsan_do_recoverable_leak_check() != 0;
-#else
-  return false;
-#endif
-}
 
 // A finalizer that runs while the state closes at quit calls every static member, when the scene
 // and the services are being torn down.
