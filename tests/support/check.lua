@@ -105,9 +105,16 @@ local function takeLines(wanted)
 end
 
 -- Takes this case's console lines that hold the text, and gives them. There must be some, or
--- exactly `count`.
+-- exactly `count`. Worker threads' lines reach the console a frame or more after they are written,
+-- so a few frames are waited for the lines still missing.
 function check.logged(text, count)
-  local found = takeLines(function(line) return line:find(text, 1, true) end)
+  local function holds(line) return line:find(text, 1, true) end
+  local found = takeLines(holds)
+  for _ = 1, 100 do
+    if #found >= (count or 1) then break end
+    Host.Frames(1)
+    for _, line in ipairs(takeLines(holds)) do found[#found + 1] = line end
+  end
   if #found ~= (count or math.max(#found, 1)) then
     fail(nil, "expected %s console line(s) with %q, got %d", count or "some", text, #found)
   end
