@@ -28,6 +28,11 @@ local thread = coroutine.create(assert(load(text, "@" .. path, "t", environment)
 
 return function()
   local ok, message = coroutine.resume(thread)
-  if not ok then error(debug.traceback(thread, tostring(message)), 0) end
+  if not ok then
+    -- The traceback must come through even when the error value has no text of its own.
+    local shown, text = pcall(tostring, message)
+    text = shown and text or ("a " .. type(message) .. " that cannot be shown: " .. tostring(text))
+    error(debug.traceback(thread, text), 0)
+  end
   return coroutine.status(thread) ~= "dead"
 end
