@@ -211,7 +211,17 @@ void XAssetBundleManager::ServeLoadingList() {
       info->Do();
     }
   }
-  std::erase_if(loading_bundle_info, [](const Info& info) { return info->IsDone(); });
+  std::erase_if(loading_bundle_info, [](const Info& info) {
+    if (!info->IsDone()) {
+      return false;
+    }
+    // One that a reset left behind is no longer in the table, and would keep those it needs, as
+    // they would keep it.
+    if (GetInfo(info->index) != info) {
+      info->depends = std::make_shared<XAssetBundleInfo::List>();
+    }
+    return true;
+  });
 }
 
 int XAssetBundleManager::AsyncProgress_Cur(int abIndex) {
