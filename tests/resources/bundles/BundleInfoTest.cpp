@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/objects/XObject.h"
 #include "core/startup/XApp.h"
 #include "platform/assets/Package.h"
 #include "platform/assets/Packer.h"
@@ -69,6 +70,8 @@ TEST(BundleInfoTest, EntriesLeftBehindByAResetGoOnceTheirWorkIsServed) {
   runtime.Frames(2);
   EXPECT_TRUE(eastEntry.expired());
   EXPECT_TRUE(westEntry.expired());
+  // As the application does when it ends: the downloads are services, and end their threads.
+  XObject::ClearAll();
 }
 
 }  // namespace
