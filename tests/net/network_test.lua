@@ -259,15 +259,7 @@ end)
 
 check.case("a peer that never answers, or never accepts, holds up nothing", function()
   local silent, silentPort = peer.listen()
-  local full = socket.tcp4()
-  assert(full:bind("127.0.0.1", 0) and full:listen(0))
-  local fullPort = math.tointeger(tonumber((select(2, full:getsockname()))))
-  local queued = {}
-  for i = 1, 4 do
-    queued[i] = socket.tcp4()
-    queued[i]:settimeout(0)
-    queued[i]:connect("127.0.0.1", fullPort)
-  end
+  local fullPort, keep = peer.stalled()
   local quiet, heard = peer.module()
   quiet:ConnectServer("127.0.0.1", silentPort)
   peer.accept(silent)

@@ -13,6 +13,21 @@ function peer.listen(address)
   end
 end
 
+-- A listener whose backlog is full, so that a connect to it stays under way. Gives its port and
+-- what must be kept alive for as long as the connect is to stay pending.
+function peer.stalled()
+  local server = assert(socket.tcp4())
+  assert(server:bind("127.0.0.1", 0) and server:listen(0))
+  local port = math.tointeger(tonumber((select(2, server:getsockname()))))
+  local fillers = {}
+  for i = 1, 4 do
+    fillers[i] = socket.tcp4()
+    fillers[i]:settimeout(0)
+    fillers[i]:connect("127.0.0.1", port)
+  end
+  return port, { server, fillers }
+end
+
 function peer.accept(server)
   local client = assert(server:accept())
   client:settimeout(60)

@@ -1,6 +1,5 @@
 local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
 local peer = dofile(os.getenv("GANNET_TESTS") .. "/net/peer.lua")
-local socket = require("socket.core")
 
 local function frame(payload) return string.pack(">s2", payload) end
 
@@ -18,20 +17,6 @@ local function flooded()
   client:send(FLOOD)
   peer.wait(function() return heard[2] end)
   return net, heard, client, server, port
-end
-
--- A listener whose backlog is full, so that a connect to it stays under way.
-local function stalled()
-  local server = assert(socket.tcp4())
-  assert(server:bind("127.0.0.1", 0) and server:listen(0))
-  local port = math.tointeger(tonumber((select(2, server:getsockname()))))
-  local fillers = {}
-  for i = 1, 4 do
-    fillers[i] = socket.tcp4()
-    fillers[i]:settimeout(0)
-    fillers[i]:connect("127.0.0.1", port)
-  end
-  return port, { server, fillers }
 end
 
 check.case("a module closed, unregistered or collected in mid-read hears nothing more", function()
@@ -94,7 +79,7 @@ check.case("a handler may close or drop its module while frames are queued behin
 end)
 
 check.case("a module whose connect is under way may be closed or dropped", function()
-  local port, keep = stalled()
+  local port, keep = peer.stalled()
   local nets = {}
   for i = 1, 3 do
     local net, heard = peer.module()
@@ -115,7 +100,7 @@ end)
 -- The Lua state closes, and the game quits, while frames pour in, a connect is under way and a web
 -- request waits for its answer.
 local net = flooded()
-local port, keep = stalled()
+local port, keep = peer.stalled()
 peer.module():ConnectServer("127.0.0.1", port)
 local silent, silentPort = peer.listen()
 local www = Gannet.XWebRequest.CreateRequest("http://127.0.0.1:" .. silentPort .. "/", function() end)
