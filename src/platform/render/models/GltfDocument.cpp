@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include "platform/assets/AssetFile.h"
+#include "platform/base/Console.h"
 #include "platform/base/Text.h"
 #include "platform/io/Json.h"
 
@@ -80,7 +81,8 @@ void Confine(tinygltf::TinyGLTF& loader, const AssetFile& file) {
 
 }  // namespace
 
-GltfDocument::GltfDocument(const AssetFile& file) : mModel(std::make_unique<tinygltf::Model>()) {
+GltfDocument::GltfDocument(const AssetFile& file)
+    : mModel(std::make_unique<tinygltf::Model>()), mPath(file.Path()) {
   // The library follows any depth of nesting, which our own parser refuses.
   ParseJson(JsonOf(file.Bytes()));
   const auto size = static_cast<unsigned>(CheckedCount(std::ssize(file.Bytes()), INT32_MAX));
@@ -102,6 +104,12 @@ GltfDocument::GltfDocument(const AssetFile& file) : mModel(std::make_unique<tiny
 }
 
 GltfDocument::~GltfDocument() = default;
+
+void GltfDocument::WarnUnread(std::string_view feature) const {
+  if (mWarned.emplace(feature).second) {
+    Console::LogWarning(fmt::format("{}: {} is not read", mPath, feature));
+  }
+}
 
 std::vector<Vector4> GltfDocument::ReadVectors(int accessor, Vector4 filler) const {
   const auto [width, values] = ReadNumbers(accessor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ public:
   // The PNG or JPEG file of an image.
   std::string ReadImage(int image) const;
 
+  // Says once for the file, in one warning, that it uses something that is not read and what is
+  // drawn or played instead.
+  void WarnUnread(std::string_view feature) const;
+
   // glTF is right-handed: these mirror X.
   static Vector3 MirrorPoint(Vector3 point) { return {-point.x, point.y, point.z}; }
   static Vector4 MirrorRotation(Vector4 q) { return {q.x, -q.y, -q.z, q.w}; }
@@ -46,6 +51,8 @@ private:
   std::span<const unsigned char> ViewBytes(int view) const;
 
   std::unique_ptr<tinygltf::Model> mModel;
+  std::string mPath;
+  mutable std::set<std::string, std::less<>> mWarned;
 };
 
 }  // namespace gannet
