@@ -198,6 +198,12 @@ check.case("what a setter changes in a drawn text shows in the next frame", func
         local gradient = ui.add(label, Gradient)
         gradient.bottomColor = gradient.topColor
       end, function(id) XUIText.SetTextGradientColor(id, 0, "#ff0000", "#ff0000") end, 10, "#ffffff", "#ff0000" },
+    { "an outline's width", Engine.Text, function(label)
+        label.text = "■"
+        ui.add(label, TextOutline, { m_OutlineWidth = 2, m_OutlineColor = { r = 0, g = 0, b = 1, a = 1 } })
+      end, function(_, label) label:GetComponent(TextOutline).m_OutlineWidth = 8 end, -5, "#000000", "#0000ff" },
+    { "a link text's hiding all but its link", MultilingualLinkText, function(label) label.text = "■" end,
+      function(_, label) label.linkOutLine = true end, 10, "#ffffff", "#000000" },
   }) do
     local label = texts.new(case[2], { fontSize = 200 })
     local id = texts.panel(label)
@@ -205,7 +211,7 @@ check.case("what a setter changes in a drawn text shows in the next frame", func
     Host.Frames(1)
     local left = edge(280)
     pixel(case[1], left + case[5], 280, case[6])
-    case[4](id)
+    case[4](id, label)
     Host.Frames(1)
     pixel(case[1], left + case[5], 280, case[7])
   end
