@@ -184,6 +184,8 @@ check.case("what a setter changes in a drawn text shows in the next frame", func
     while x < 719 and check.color(x, y).g < 0.5 and check.color(x, y).r < 0.5 do x = x + 1 end
     return x
   end
+  -- What changes, the text's class, its set-up, the change, where to look from the left edge of its
+  -- ink, and the colour there before and after the change.
   for _, case in ipairs({
     { "a chat link's outline", chatText, function(label) label:SetShowText("<Link=■/>") end,
       function(id) XUIText.SetLinkStrInfo(id, 0, 1, 2, nil, 0, true, "#ff0000") end, -2, "#000000", "#ff0000" },
