@@ -85,16 +85,19 @@ void MapView::OnViewChanged(float wx, float wy, int& row, int& col) {
 void MapView::MoveWindow(const MapInfo& info, int row, int col) {
   const auto [firstRow, rowEnd] = Span(row, m_viewHeight, info.col > 0 ? info.row : 0);
   const auto [firstCol, colEnd] = Span(col, m_viewWidth, info.col);
+  // A word of 0 or less is an empty cell.
   const auto keyAt = [&](int r, int c) {
     const int word = info.GetMask(r, c);
-    const bool shown =
-        r >= firstRow && r < rowEnd && c >= firstCol && c < colEnd && MapInfo::GetType(word) != 0;
+    const bool shown = r >= firstRow && r < rowEnd && c >= firstCol && c < colEnd && word > 0 &&
+                       MapInfo::GetType(word) != 0;
     return shown ? CacheKey(MapInfo::GetType(word), MapInfo::GetLevel(word)) : 0;
   };
   for (int r = firstRow; r < rowEnd; ++r) {
     for (int c = firstCol; c < colEnd; ++c) {
       const int key = keyAt(r, c);
       const Slot* shown = key != 0 ? Find(m_objects, MapInfo::PackCell(r, c)) : nullptr;
+      // After another map is loaded, a cell that stays in the window may name another type or
+      // level; keeping the old object would show one that the map no longer has.
       if (key != 0 && (shown == nullptr || (*shown)->cacheType != key)) {
         const Slot entering = Show(r, c, key);
         Park(std::exchange(m_objects[entering->id], entering));
