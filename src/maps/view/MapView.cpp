@@ -11,9 +11,9 @@ namespace gannet::TMAP {
 namespace {
 
 // The rows or columns of the window: the first, and one past the last.
-std::pair<int, int> Span(int64_t centre, int size, int limit) {
-  return {static_cast<int>(Clamp(centre - size / 2, 0, limit)),
-          static_cast<int>(Clamp(centre + size / 2, 0, limit))};
+std::pair<int, int> Span(int64_t centre, int half, int limit) {
+  return {static_cast<int>(Clamp(centre - half, 0, limit)),
+          static_cast<int>(Clamp(centre + half, 0, limit))};
 }
 
 }  // namespace
@@ -50,6 +50,8 @@ void MapView::Init(Map* map, int viewWidth, int viewHeight) {
   m_map = map;
   m_viewWidth = viewWidth;
   m_viewHeight = viewHeight;
+  m_viewHalfWidth = viewWidth / 2;
+  m_viewHalfHeight = viewHeight / 2;
 }
 
 void MapView::AddObjectTemplate(int type, int level, GameObject* objectTemplate) {
@@ -83,8 +85,8 @@ void MapView::OnViewChanged(float wx, float wy, int& row, int& col) {
 }
 
 void MapView::MoveWindow(const MapInfo& info, int row, int col) {
-  const auto [firstRow, rowEnd] = Span(row, m_viewHeight, info.col > 0 ? info.row : 0);
-  const auto [firstCol, colEnd] = Span(col, m_viewWidth, info.col);
+  const auto [firstRow, rowEnd] = Span(row, m_viewHalfHeight, info.col > 0 ? info.row : 0);
+  const auto [firstCol, colEnd] = Span(col, m_viewHalfWidth, info.col);
   // A word of 0 or less is an empty cell.
   const auto keyAt = [&](int r, int c) {
     const int word = info.GetMask(r, c);
@@ -164,7 +166,7 @@ std::optional<std::vector<Ref<TileAsset>>> MapView::CollectTilesInView(float wx,
   int col = 0;
   const Vector3Int centre = m_map->WorldToCellCoord(wx, wy, 0, row, col);
   return m_map->m_object->GetTilesBlock(
-      {WrapSubtract(centre.x, m_viewWidth / 2), WrapSubtract(centre.y, m_viewHeight / 2), -1},
+      {WrapSubtract(centre.x, m_viewHalfWidth), WrapSubtract(centre.y, m_viewHalfHeight), -1},
       {m_viewWidth, m_viewHeight, 2});
 }
 
