@@ -41,6 +41,10 @@ public:
   // The cells in a row, or in a column of a horizontal list. At least 1.
   int GetCount();
 
+  // The data index of the first shown cell that reaches into the view: a vertical list keeps a row
+  // ready above it. `itemTypeStart` without such a cell.
+  int FirstEntryInView() const;
+
   void SnapToElement(int index);
   void SnapToEnd();
   virtual void AnchorToEnd() {}

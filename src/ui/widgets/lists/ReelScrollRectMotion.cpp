@@ -1,10 +1,14 @@
 // The part of ReelScrollRect that moves the content and tells where it is among the entries.
 #include "ui/widgets/lists/ReelScrollRect.h"
 
+#include "platform/ui/canvas/RectTransformUtility.h"
+
 namespace gannet {
 namespace {
 
 constexpr float END_PULL_DISTANCE = 200;
+// How far a cell has to reach into the view to count as in it.
+constexpr float IN_VIEW = 0.5f;
 
 }  // namespace
 
@@ -29,6 +33,24 @@ void ReelScrollRect::SnapToEnd() {
     UpdateBounds();
   }
   AnchorToEnd();
+}
+
+int ReelScrollRect::FirstEntryInView() const {
+  const RectTransform& view = ViewRect();
+  const Rect shown = view.GetRect();
+  for (int place = 0; place < ShownCount(); ++place) {
+    const RectTransform* cell = RectTransform::Of(&content->GetChild(place));
+    if (!cell) {
+      continue;
+    }
+    const Rect own = cell->GetRect();
+    const Bounds box = Bounds{Vector3(own.Center(), 0), Vector3(own.Size(), 0)}.Transformed(
+        RectTransformUtility::MatrixBetween(*cell, view));
+    if (mAxis == 1 ? box.Min().y < shown.YMax() - IN_VIEW : box.Max().x > shown.x + IN_VIEW) {
+      return WrapAdd(itemTypeStart, place);
+    }
+  }
+  return itemTypeStart;
 }
 
 bool ReelScrollRect::IsScrollToEndOrTop(const PointerEventData& event, bool isToTop) {

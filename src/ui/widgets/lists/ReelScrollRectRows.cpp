@@ -171,9 +171,9 @@ float ReelScrollRect::MoveRow(Side side, bool adding, int cells) {
 
 // `overhang` is how far the content reaches past the view on that side.
 bool ReelScrollRect::UpdateSide(Side side, float overhang) {
-  // A refill leaves the content flush with the view's top: a row added over it would stay out of
-  // sight, and the run would no longer start with the first entry shown.
-  if (overhang < (mAxis == 1 && side == Side::End ? VERTICAL_MARGIN : 0)) {
+  // A vertical list adds a row a little before its content stops covering the view, so that one is
+  // ready above a refill whose content is flush with the view's top.
+  if (overhang < (mAxis == 1 ? VERTICAL_MARGIN : 0)) {
     const float size = side == Side::Start ? AddRowAtStart() : AddRowAtEnd();
     if (size > threshold) {
       threshold = size * THRESHOLD_GROWTH;

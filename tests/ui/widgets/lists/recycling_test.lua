@@ -141,13 +141,43 @@ check.case("the facade pages, and maps between cells and entries", function()
   check.equal({ panel.shown(), panel.call("GetTotalCount") }, { {}, 0 })
 end)
 
+check.case("a vertical list readies the row above a refill within one unit of its top", function()
+  -- How far the content is moved along its axis after the refill, and whether a row comes before.
+  for _, case in ipairs({
+    { {}, 10, 0, true }, { {}, 10, 0.5, true }, { {}, 10, 1.5, false }, { {}, 0, 0, false },
+    { { grid = true, cells = 40 }, 8, 0, true }, { { grid = true, cells = 40 }, 2, 0, false },
+    { { horizontal = true }, 10, 0, false }, { { horizontal = true }, 10, -0.5, false },
+    { { horizontal = true }, 10, 0.5, true },
+  }) do
+    local options, start, moved, above = table.unpack(case)
+    -- No spring, and a threshold above the row's size, so that a row once added stays.
+    local fields = { totalCount = 100, threshold = 150, movementType = Movement.Unrestricted }
+    local panel, list = filled(options, fields, start)
+    local perRow, axis = list:GetCount(), options.horizontal and "x" or "y"
+    local first = list.itemTypeStart
+    local at = list.content.anchoredPosition
+    at[axis] = at[axis] + moved
+    list.content.anchoredPosition = at
+    local place = panel.cell(first + 1).position[axis]
+    Host.Frames(2)
+    local label = table.concat({ axis, start, moved }, " ")
+    check.equal(list.itemTypeStart, above and first - perRow or first, label)
+    -- Lua has filled the row above, and the content has moved by its size to keep the rest put.
+    check.equal(panel.call("GetTransIndex", first) ~= -1, above, label)
+    check.near(panel.cell(first + 1).position[axis], place, 0.01, label)
+    check.near(list.content.anchoredPosition[axis], moved + (above and (options.horizontal and -100 or 100) or 0), 0.01, label)
+  end
+end)
+
 check.case("stepping item by item goes on from the entry in view, frame after frame", function()
   for _, options in ipairs({ {}, { horizontal = true } }) do
     local panel, list = filled(options, { totalCount = 20 })
     for _, case in ipairs({ { 2, "NextItem" }, { 3, "NextItem" }, { 4, "NextItem" }, { 3, "PreItem" } }) do
       panel.call(case[2])
       Host.Frames(2)
-      check.equal({ panel.shown()[1], panel.call("GetFirstDataIndex") }, { case[1], case[1] - 1 }, case[2])
+      -- A vertical list has the row before the entry at the top ready above the view.
+      local first = options.horizontal and case[1] or case[1] - 1
+      check.equal({ panel.shown()[1], panel.call("GetFirstDataIndex") }, { first, first - 1 }, case[2])
       local at = panel.cell(case[1]).position
       check.near(options.horizontal and at.x or at.y, options.horizontal and 150 or TOP - 50, 0.1)
     end
