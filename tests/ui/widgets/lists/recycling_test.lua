@@ -220,6 +220,19 @@ check.case("the animation scrolls to either end, or by an offset", function()
     Host.Frames(80)
     check.near(panel.cell(case[1]).position.y, TOP - 50, 11)
   end
+  -- On a list that moves neither way an offset scroll waits, without a wheel step, to be stopped.
+  panel.call("RefillCells", 0)
+  list.vertical, list.silence = false, true
+  panel.call("ScrollOffSet", 0, 300, -600)
+  Host.Frames(30)
+  check.equal({ list.silence, list.content.anchoredPosition.y }, { true, 0 })
+  list.vertical = true
+  Host.Frames(80)
+  check.near(panel.cell(4).position.y, TOP - 50, 11)
+  panel.call("ScrollOffSet", 0, 300, -600)
+  panel.call("StopPlayAnimation")
+  Host.Frames(30)
+  check.near(panel.cell(4).position.y, TOP - 50, 11)
 end)
 
 check.case("a list that centres ends a drag with a cell on its pivot, at any scale", function()
