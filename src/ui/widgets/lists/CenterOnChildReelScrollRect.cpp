@@ -14,7 +14,6 @@ constexpr float LONGEST_TAP = 0.3f;
 constexpr float SLOWEST_SLIDE = 100;
 constexpr float END_MARGIN = 10;
 constexpr float ZOOM_RATE = 10;
-constexpr float ZOOM_PER_SCREEN_WIDTH = 180;
 constexpr float ZOOM_PER_WHEEL_STEP = 3;
 
 // A spring only ever nears its target, so this close and this slow counts as arrived.
@@ -56,12 +55,14 @@ void CenterOnChildReelScrollRect::InitSelectIndex(int index) {
   needInit = true;
 }
 
+// The upper limit first, so that a range given the wrong way round gives its lower limit. No gap is
+// not a number, which would leave the layout placing nothing.
 void CenterOnChildReelScrollRect::SetZoomContentSpacing(float spacing) {
-  m_ZoomContentSpacing = Clamp(spacing, scrollSpacingRange.x, scrollSpacingRange.y);
-  if (zoomSupport && content) {
-    if (const auto line = content->GetComponent<HorizontalOrVerticalLayoutGroup>()) {
-      line->SetSpacing(m_ZoomContentSpacing);
-    }
+  m_ZoomContentSpacing =
+      std::isnan(spacing) ? scrollSpacingRange.x
+                          : std::max(std::min(spacing, scrollSpacingRange.y), scrollSpacingRange.x);
+  if (zoomSupport && m_HorizontalOrVerticalLayoutGroup) {
+    m_HorizontalOrVerticalLayoutGroup->SetSpacing(m_ZoomContentSpacing);
   }
 }
 
@@ -140,9 +141,10 @@ void CenterOnChildReelScrollRect::Coast(Vector2 offset, float deltaTime) {
 void CenterOnChildReelScrollRect::Awake() {
   ContentSpacing();
   zoomSupport &= !Grid();
-  if (const auto line =
-          content ? content->GetComponent<HorizontalOrVerticalLayoutGroup>() : nullptr) {
-    SetZoomContentSpacing(line->GetSpacing());
+  m_HorizontalOrVerticalLayoutGroup =
+      content ? content->GetComponent<HorizontalOrVerticalLayoutGroup>() : nullptr;
+  if (m_HorizontalOrVerticalLayoutGroup && !Grid()) {
+    SetZoomContentSpacing(m_HorizontalOrVerticalLayoutGroup->GetSpacing());
     m_ZoomV = GetZoomContentSpacing();
   }
 }
@@ -255,7 +257,7 @@ float CenterOnChildReelScrollRect::ZoomAmount() {
     m_zoomValid = EventSystem::AnyPointerOnLayer(Layers::UI);
   } else if (m_zoomValid && either(TouchPhase::Moved)) {
     const float spread = distance - std::exchange(m_lastMultiTouchDis, distance);
-    return DivideOrZero(spread, Screen::Size().x) * ZOOM_PER_SCREEN_WIDTH;
+    return DivideOrZero(spread, Screen::Size().x) * m_touchScale;
   }
   return 0;
 }

@@ -4,6 +4,8 @@
 
 namespace gannet {
 
+class HorizontalOrVerticalLayoutGroup;
+
 // A carousel: a horizontal recycling list that comes to rest with one cell on its centre line, and
 // scales every cell by its distance from that line. A new centred cell is reported through the cell
 // event with p = 1; `onValueChanged` is never raised.
@@ -69,9 +71,11 @@ private:
   float m_ZoomContentSpacing = -1;
   float m_ZoomV = 0;
   float m_lastMultiTouchDis = 0;
+  float m_touchScale = 180;  // the change of the gap for a pinch across the screen's width
   bool m_zoomValid = false;
   std::optional<float> m_pointDownSec;  // none after a drag
   Ref<Transform> m_clickTrans;
+  Ref<HorizontalOrVerticalLayoutGroup> m_HorizontalOrVerticalLayoutGroup;
   std::optional<int> mPrevCenterIndex;
   bool needInit = false;
   bool saveChange = false;  // the last item update moved cells

@@ -78,9 +78,13 @@ void ReelScrollRect::RefreshCellsWithoutSnap() {
   Refresh();
 }
 
+// From the last cell to the first, so that the pool hands them out again in the reverse order.
 void ReelScrollRect::ClearCells() {
-  totalCount = 0;
-  ShowRunFrom(0);
+  const unsigned run = ++mRun;
+  totalCount = itemTypeStart = itemTypeEnd = 0;
+  for (int left = ShownCount(); left > 0 && run == mRun && ShownCount() > 0; --left) {
+    ReturnCell(content->GetChild(ShownCount() - 1));
+  }
 }
 
 int ReelScrollRect::GetTransIndex(int dataIndex) const {

@@ -19,9 +19,7 @@ void ReelScrollRect::SnapToElement(int index) {
   const int64_t linesAfter = (int64_t{totalCount} - 1) / cells - line;
   ClampUntilRest();
   RefillCells(CountPerPage() > 0 && linesAfter < CountPerPage() ? lastPage : line * cells);
-  if (IsActiveAndEnabled()) {
-    UpdateBounds();
-  }
+  UpdateBounds();
 }
 
 void ReelScrollRect::SnapToEnd() {
@@ -29,9 +27,7 @@ void ReelScrollRect::SnapToEnd() {
   itemTypeStart = LastPageStart();
   itemTypeEnd = totalCount;
   RefreshCellsWithoutSnap();
-  if (IsActiveAndEnabled()) {
-    UpdateBounds();
-  }
+  UpdateBounds();
   AnchorToEnd();
 }
 
@@ -66,7 +62,7 @@ bool ReelScrollRect::IsScrollToEndOrTop(const PointerEventData& event, bool isTo
 }
 
 float ReelScrollRect::GetNormalizedAxis(int axis) {
-  UpdateBounds(IsActiveAndEnabled());
+  UpdateBounds();
   if (!HasPosition()) {
     return 0.5f;
   }

@@ -158,7 +158,8 @@ float ReelScrollRect::MoveRow(Side side, bool adding, int cells) {
   const unsigned run = mRun;
   float size = 0;
   for (int moved = 0; moved < cells && MoveCell(side, adding, size); ++moved) {
-    // Rows count from the run's first cell, which a refill may have put at any data index.
+    // Rows count from the run's first cell, which a refill may have put at any data index. Rows
+    // counted by data index would leave a part row at the end, with holes that can be in view.
     if (side == Side::End && (adding ? !HasEntriesAfterRun() : ShownCount() % cells == 0)) {
       break;
     }

@@ -75,4 +75,10 @@ check.case("the gap eases towards its target, within its limits", function()
   check.equal(list.zoomContentSpacing, 40)
   local first = panel.shown()[1]
   check.near(panel.cell(first + 1).position.x - panel.cell(first).position.x, 140)
+  -- The upper limit is applied first: a range the wrong way round gives its lower limit.
+  list.scrollSpacingRange = { x = 40, y = 0 }
+  for _, gap in ipairs({ 50, 20, -5, 0 / 0 }) do
+    list.zoomContentSpacing = gap
+    check.equal(list.zoomContentSpacing, 40, tostring(gap))
+  end
 end)

@@ -126,6 +126,39 @@ check.case("an inactive list refills once, from the last start that was asked fo
   check.equal({ panel.shown()[1], panel.events }, { 1, 7 })
 end)
 
+check.case("clearing returns the cells from the last, so a refill shows them in reverse", function()
+  local panel, list = filled({}, { totalCount = 100 })
+  check.equal({ panel.call("GetTransIndex", 1), panel.call("GetTransIndex", 7) }, { 1, 7 })
+  local events = panel.events
+  panel.call("ClearCells")
+  check.equal({ list.itemTypeStart, list.itemTypeEnd, list.poolNode.childCount, panel.events }, { 0, 0, 12, events })
+  panel.call("SetTotalCount", 100)
+  panel.call("RefillCells", 0)
+  -- The pool held cells 8 to 12, then 7 down to 1.
+  local cells = {}
+  for entry = 1, 7 do cells[entry] = panel.call("GetTransIndex", entry) end
+  check.equal(cells, { 8, 9, 10, 11, 12, 7, 6 })
+end)
+
+check.case("a snap or a reading on an inactive list brings its rows up to date at once", function()
+  for _, read in ipairs({ false, true }) do
+    local panel, list = filled({}, { totalCount = 100 })
+    Host.Frames(2)
+    panel.call("SetActive", false)
+    -- The first row reaches 150 past the view's top, beyond the threshold.
+    list.content.anchoredPosition = { x = 0, y = 150 }
+    if read then
+      assert(list.verticalNormalizedPosition > 0)
+    else
+      panel.call("SnapToElement", 50)
+    end
+    check.equal(list.itemTypeStart, 1)
+    panel.call("SetActive", true)
+    Host.Frames(2)
+    if not read then check.equal(panel.shown()[2], 51) end
+  end
+end)
+
 check.case("the facade pages, and maps between cells and entries", function()
   local panel, list = filled({}, { totalCount = 20 })
   check.equal({ panel.call("GetDataIndex", panel.call("GetTransIndex", 3)), panel.call("GetTransIndex", 15) }, { 3, -1 })
