@@ -225,6 +225,8 @@ float CenterOnChildReelScrollRect::SlideAxis(int axis, float position, float off
                                              float deltaTime) {
   float& speed = motion.velocity[axis];
   const bool isPastEnd = std::abs(offset) > m_elementSize / 2 + END_MARGIN;
+  // Without inertia nothing coasts, so the spring pulls at once: were the pull switched off there,
+  // a released carousel would rest off its centre line.
   m_stopSlide |= isPastEnd || (!motion.inertia && motion.Moves(axis));
   if (motion.movementType == MovementType::Elastic && offset != 0 && m_stopSlide) {
     return SmoothDamp(position, position + offset, speed, motion.elasticity, deltaTime);

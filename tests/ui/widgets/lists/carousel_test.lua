@@ -46,6 +46,15 @@ check.case("a drag reports at its end or at every change, and settles on a cell"
   end
 end)
 
+check.case("without inertia a released carousel still pulls the nearest cell to the centre", function()
+  local panel, list = carousel({ inertia = false }, 2)
+  ui.drag({ 480, 500 }, { 460, 500 }, { 390, 500 }, { 350, 500 })
+  ui.up(350, 500)
+  Host.Frames(90)
+  centres(panel, 4)
+  check.near(list.velocity, { x = 0, y = 0 }, 0)
+end)
+
 check.case("a fling coasts on, and comes to rest on a cell", function()
   local panel, list = carousel({}, 2)
   ui.drag({ 480, 500 }, { 460, 500 }, { 430, 500 }, { 400, 500 }, { 370, 500 })
