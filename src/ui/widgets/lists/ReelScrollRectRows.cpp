@@ -43,7 +43,8 @@ bool ReelScrollRect::ShowRunFrom(int start, bool mayBeEndless) {
   if (!RenumberCells(mayBeEndless)) {
     return false;
   }
-  // The counts are measured only once, so not for an empty list that may not be laid out yet.
+  // The counts are measured only once, so not for an empty list that may not be laid out yet: from
+  // a zero size every later refill would show two entries, and fill the view over many frames.
   const int wanted = HasEntriesAfterRun() ? ContentMaxCount() : 0;
   for (int rows = wanted - ShownCount(); rows > 0 && run == mRun; --rows) {
     const int shown = ShownCount();
@@ -52,6 +53,7 @@ bool ReelScrollRect::ShowRunFrom(int start, bool mayBeEndless) {
       break;
     }
   }
+  // Laid out at once: a snap's bounds update and a carousel's selection measure the new cells.
   LayoutRebuilder::ForceRebuildLayoutImmediate(content);
   return run == mRun && content;
 }

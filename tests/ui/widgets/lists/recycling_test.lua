@@ -289,13 +289,15 @@ check.case("a short chat stays put, and a long one is elastic", function()
   check.equal(list.movementType, Movement.Elastic)
 end)
 
-check.case("clearing a grid that has no size yet does not fix its columns", function()
-  local panel, list = reel.new({ grid = true, cells = 40 })
-  local size = list.transform.sizeDelta
-  list.transform.sizeDelta = { x = 0, y = 0 }
-  panel.call("ClearCells")
-  list.transform.sizeDelta = size
-  panel.call("SetTotalCount", 100)
-  panel.call("RefillCells", 0)
-  assert(list:GetCount() > 1 and #panel.shown() > 16)
+check.case("clearing or refilling an empty list that has no size yet fixes none of its counts", function()
+  for _, case in ipairs({ { { grid = true, cells = 40 }, { "ClearCells" }, 4, 40 }, { {}, { "RefillCells", 0 }, 1, 7 } }) do
+    local panel, list = reel.new(case[1])
+    local size = list.transform.sizeDelta
+    list.transform.sizeDelta = { x = 0, y = 0 }
+    panel.call(table.unpack(case[2]))
+    list.transform.sizeDelta = size
+    panel.call("SetTotalCount", 100)
+    panel.call("RefillCells", 0)
+    check.equal({ list:GetCount(), #panel.shown() }, { case[3], case[4] }, case[2][1])
+  end
 end)
