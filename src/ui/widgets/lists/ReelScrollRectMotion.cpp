@@ -97,13 +97,19 @@ void ReelScrollRect::SetNormalizedAxis(int axis, float value) {
 }
 
 void ReelScrollRect::OnBeginDrag(PointerEventData& event) {
+  if (event.IsLeftButton() && CanScroll()) {
+    m_EndDrag_Trigger = false;
+  }
   ScrollView::OnBeginDrag(event);
-  m_EndDrag_Trigger &= !event.IsLeftButton();
 }
 
 void ReelScrollRect::OnEndDrag(PointerEventData& event) {
   ScrollView::OnEndDrag(event);
-  if (event.IsLeftButton() && centerOnChild) {
+  if (!event.IsLeftButton()) {
+    return;
+  }
+  m_EndDrag_Trigger = false;
+  if (centerOnChild) {
     CenterNearestCell();
   }
 }

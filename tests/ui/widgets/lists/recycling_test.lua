@@ -86,6 +86,8 @@ check.case("snaps start at the entry's row or the last page, and clamp until the
   local panel, list = filled({}, { totalCount = 100 })
   for _, case in ipairs({ { 20, 21 }, { 97, 96 } }) do
     panel.call("SnapToElement", case[1])
+    -- The snap's bounds update has readied the row above, and moved the content by its size.
+    check.equal({ list.itemTypeStart, list.content.anchoredPosition.y }, { case[2] - 2, 100 })
     check.equal(list.movementType, Movement.Clamped)
     Host.Frames(3)
     check.near(panel.cell(case[2]).position.y, TOP - 50, 0.1)
