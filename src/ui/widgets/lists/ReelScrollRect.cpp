@@ -26,8 +26,11 @@ void ReelScrollRect::InitPool() {
   mCellPool.clear();
   for (Transform* child : std::vector(poolNode->Children())) {
     GameObject& object = child->GetGameObject();
-    const Ref<ReelScrollCell> cell = object.GetOrAddComponent<ReelScrollCell>();
-    cell->scroll = this;
+    Ref<ReelScrollCell> cell = object.GetComponent<ReelScrollCell>();
+    if (!cell) {
+      cell = object.AddComponent<ReelScrollCell>();
+      cell->scroll = this;
+    }
     mCellPool.push_back(cell);
     cell->transIndex = static_cast<int>(mCellPool.size());
     object.SetActive(false);

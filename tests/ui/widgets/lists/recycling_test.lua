@@ -161,6 +161,14 @@ check.case("a snap or a reading on an inactive list brings its rows up to date a
   end
 end)
 
+check.case("numbering the pool adds records that name the list, and keeps authored ones", function()
+  local _, list = reel.new({})
+  local authored = ui.add(ui.node(list.poolNode, "Authored", { 0, 0, 100, 100 }), ReelScrollCell)
+  list:InitPool()
+  check.equal({ #list.mCellPool, authored.transIndex, authored.gameObject.activeSelf }, { 13, 13, false })
+  check.equal({ list.mCellPool[1].scroll == list, Engine.IsNull(authored.scroll) }, { true, true })
+end)
+
 check.case("the facade pages, and maps between cells and entries", function()
   local panel, list = filled({}, { totalCount = 20 })
   check.equal({ panel.call("GetDataIndex", panel.call("GetTransIndex", 3)), panel.call("GetTransIndex", 15) }, { 3, -1 })
