@@ -117,7 +117,7 @@ Vector2 CenterOnChildReelScrollRect::RestOffset() {
   return Magnitude(offset) < ARRIVAL_DISTANCE ? Vector2(0) : offset;
 }
 
-void CenterOnChildReelScrollRect::Coast(Vector2 offset, float deltaTime) {
+Vector2 CenterOnChildReelScrollRect::Coast(Vector2 offset, float deltaTime) {
   if (zoomSupport && CanScroll()) {
     Zoom(deltaTime);
   }
@@ -125,7 +125,7 @@ void CenterOnChildReelScrollRect::Coast(Vector2 offset, float deltaTime) {
     StopMovement();
   }
   if (Rests(offset)) {
-    return;
+    return offset;
   }
   Vector2 position = ContentPosition();
   for (int axis = 0; axis < 2; ++axis) {
@@ -134,8 +134,13 @@ void CenterOnChildReelScrollRect::Coast(Vector2 offset, float deltaTime) {
   if (!IsFinite(motion.velocity)) {
     StopMovement();
   } else if (m_stopSlide || !Approximately(motion.velocity, Vector2(0))) {
-    MoveContentTo(position);
+    if (motion.movementType == MovementType::Clamped) {
+      offset = CalculateOffset(position - ContentPosition());
+      position += offset;
+    }
+    SetContentAnchoredPosition(position);
   }
+  return offset;
 }
 
 void CenterOnChildReelScrollRect::Awake() {

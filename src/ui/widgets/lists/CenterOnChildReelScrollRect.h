@@ -46,7 +46,8 @@ protected:
   bool UpdateItems(const Bounds& view, const Bounds& contentBox) override;
   Vector2 DragOffset(Vector2 delta) const override;
   Vector2 RestOffset() override;
-  void Coast(Vector2 offset, float deltaTime) override;
+  // Sizes the scroll bars with the offset to the centre line, or with the edge's when clamped.
+  Vector2 Coast(Vector2 offset, float deltaTime) override;
   void OnDragged(Vector2 /*offset*/) override {}
   void ReportChange(Vector2 /*position*/) override {}
 

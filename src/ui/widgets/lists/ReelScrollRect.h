@@ -103,7 +103,7 @@ protected:
   virtual int MeasureMaxCount();
 
   bool UpdateItems(const Bounds& view, const Bounds& contentBox) override;
-  void Coast(Vector2 offset, float deltaTime) override;
+  Vector2 Coast(Vector2 offset, float deltaTime) override;
   void OnDragged(Vector2 offset) override;
   float ScrollbarSize(int axis, float offset) const override;
 

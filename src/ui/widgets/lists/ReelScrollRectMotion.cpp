@@ -119,10 +119,11 @@ void ReelScrollRect::OnScroll(PointerEventData& event) {
   ScrollView::OnScroll(event);
 }
 
-void ReelScrollRect::Coast(Vector2 offset, float deltaTime) {
+Vector2 ReelScrollRect::Coast(Vector2 offset, float deltaTime) {
   if (!Rests(offset) && !centerOnChild) {
     ScrollView::Coast(offset, deltaTime);
   }
+  return offset;
 }
 
 void ReelScrollRect::OnDragged(Vector2 offset) {
