@@ -66,6 +66,20 @@ check.case("a fling coasts on, and comes to rest on a cell", function()
   centres(panel, last)
 end)
 
+check.case("a clamped carousel that coasts sizes its bar by the edge, not by the centre line", function()
+  local panel, list = carousel({}, 2)
+  local bar = ui.add(ui.image(list.transform, "Bar", { 0, 0, 400, 20 }), Engine.Scrollbar)
+  list.horizontalScrollbar, list.movementType = bar, Engine.MovementType.Clamped
+  ui.drag({ 480, 500 }, { 460, 500 }, { 430, 500 }, { 400, 500 }, { 370, 500 })
+  ui.up(370, 500)
+  for _ = 1, 4 do
+    Host.Frames(1)
+    -- The whole view, as a share of all entries, at the width the shown ones take each.
+    local shown = (list.itemTypeEnd - list.itemTypeStart) / list.totalCount
+    check.near(bar.size, 400 / list.content.sizeDelta.x * shown, 1e-4)
+  end
+end)
+
 check.case("a short tap brings a cell to the centre, and a long press does not", function()
   for frames, index in pairs({ [5] = 4, [30] = 3 }) do
     local panel = carousel({}, 2)
