@@ -9,7 +9,7 @@ namespace {
 
 constexpr float THRESHOLD_GROWTH = 1.1f;
 constexpr float RESTING_SQUARED_SPEED = 0.001f;
-constexpr float VERTICAL_MARGIN = 1;
+constexpr float MARGIN = 1;
 
 }  // namespace
 
@@ -175,8 +175,11 @@ float ReelScrollRect::MoveRow(Side side, bool adding, int cells) {
 // `overhang` is how far the content reaches past the view on that side.
 bool ReelScrollRect::UpdateSide(Side side, float overhang) {
   // A vertical list adds a row a little before its content stops covering the view, so that one is
-  // ready above a refill whose content is flush with the view's top.
-  if (overhang < (mAxis == 1 ? VERTICAL_MARGIN : 0)) {
+  // ready above a refill whose content is flush with the view's top. A horizontal one waits until
+  // the content falls short of the view, except while clamped: a clamp stops the content flush with
+  // the view's edge, where nothing would be added, and the list could not be scrolled on.
+  const bool hasMargin = mAxis == 1 || motion.movementType == MovementType::Clamped;
+  if (overhang < (hasMargin ? MARGIN : 0)) {
     const float size = side == Side::Start ? AddRowAtStart() : AddRowAtEnd();
     if (size > threshold) {
       threshold = size * THRESHOLD_GROWTH;

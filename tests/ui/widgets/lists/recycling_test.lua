@@ -39,6 +39,10 @@ check.case("cells follow the finger exactly while rows are recycled", function()
     { {}, { totalCount = -1 }, 0, 0, -40 },
     { { bottom = true }, { totalCount = 1000, reverseDirection = true }, 500, 0, 40 },
     { { horizontal = true }, { totalCount = 1000 }, 0, -40, 0 },
+    -- A clamped list stops flush with the view, and goes on from there.
+    { { horizontal = true }, { totalCount = 1000, movementType = Movement.Clamped }, 0, -40, 0 },
+    { { horizontal = true }, { totalCount = 1000, movementType = Movement.Clamped }, 500, 40, 0 },
+    { {}, { totalCount = 1000, movementType = Movement.Clamped }, 0, 0, 40 },
     { { grid = true, cells = 40 }, { totalCount = 1000 }, 402, 0, -40 },
   }) do
     local panel, list = filled(case[1], case[2], case[3])
