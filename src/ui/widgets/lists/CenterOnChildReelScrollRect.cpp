@@ -146,6 +146,7 @@ Vector2 CenterOnChildReelScrollRect::Coast(Vector2 offset, float deltaTime) {
 void CenterOnChildReelScrollRect::Awake() {
   ContentSpacing();
   zoomSupport &= !Grid();
+  m_uiMask = Layers::NameToLayer("UI");
   m_HorizontalOrVerticalLayoutGroup =
       content ? content->GetComponent<HorizontalOrVerticalLayoutGroup>() : nullptr;
   if (m_HorizontalOrVerticalLayoutGroup && !Grid()) {
@@ -252,8 +253,7 @@ float CenterOnChildReelScrollRect::ZoomAmount() {
   const std::span<const Touch> touches = Input::Touches();
   if (touches.size() != 2) {
     const float wheel = Input::MouseScrollDelta().y;
-    return wheel != 0 && EventSystem::AnyPointerOnLayer(Layers::UI) ? wheel * ZOOM_PER_WHEEL_STEP
-                                                                    : 0;
+    return wheel != 0 && EventSystem::AnyPointerOnLayer(m_uiMask) ? wheel * ZOOM_PER_WHEEL_STEP : 0;
   }
   const auto either = [&](TouchPhase phase) {
     return touches[0].phase == phase || touches[1].phase == phase;
@@ -261,7 +261,7 @@ float CenterOnChildReelScrollRect::ZoomAmount() {
   const float distance = Distance(touches[0].position, touches[1].position);
   if (either(TouchPhase::Began)) {
     m_lastMultiTouchDis = distance;
-    m_zoomValid = EventSystem::AnyPointerOnLayer(Layers::UI);
+    m_zoomValid = EventSystem::AnyPointerOnLayer(m_uiMask);
   } else if (m_zoomValid && either(TouchPhase::Moved)) {
     const float spread = distance - std::exchange(m_lastMultiTouchDis, distance);
     return DivideOrZero(spread, Screen::Size().x) * m_touchScale;

@@ -71,6 +71,7 @@ private:
   bool m_stopSlide = false;  // the coasting is over, and the spring pulls
   float m_ZoomContentSpacing = -1;
   float m_ZoomV = 0;
+  int m_uiMask = 0;  // the layer that a pinch or the wheel has to begin on
   float m_lastMultiTouchDis = 0;
   float m_touchScale = 180;  // the change of the gap for a pinch across the screen's width
   bool m_zoomValid = false;
