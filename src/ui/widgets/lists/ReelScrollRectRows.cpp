@@ -178,11 +178,13 @@ bool ReelScrollRect::UpdateSide(Side side, float overhang) {
   // ready above a refill whose content is flush with the view's top. A horizontal one waits until
   // the content falls short of the view, except while clamped: a clamp stops the content flush with
   // the view's edge, where nothing would be added, and the list could not be scrolled on.
-  const bool hasMargin = mAxis == 1 || motion.movementType == MovementType::Clamped;
-  if (overhang < (hasMargin ? MARGIN : 0)) {
+  const float margin = mAxis == 1 || motion.movementType == MovementType::Clamped ? MARGIN : 0;
+  if (overhang < margin) {
     const float size = side == Side::Start ? AddRowAtStart() : AddRowAtEnd();
-    if (size > threshold) {
-      threshold = size * THRESHOLD_GROWTH;
+    // The hysteresis covers the margin too: a row added within it would otherwise reach past the
+    // threshold at once, be removed, and be added again, in every frame while the list rests.
+    if (size + margin > threshold) {
+      threshold = std::max(size * THRESHOLD_GROWTH, size + margin);
     }
     return size > 0;
   }

@@ -197,8 +197,8 @@ check.case("a vertical list readies the row above a refill within one unit of it
     { { horizontal = true }, 10, 0.5, true },
   }) do
     local options, start, moved, above = table.unpack(case)
-    -- No spring, and a threshold above the row's size, so that a row once added stays.
-    local fields = { totalCount = 100, threshold = 150, movementType = Movement.Unrestricted }
+    -- No spring, so that the content stays where it is put.
+    local fields = { totalCount = 100, movementType = Movement.Unrestricted }
     local panel, list = filled(options, fields, start)
     local perRow, axis = list:GetCount(), options.horizontal and "x" or "y"
     local first = list.itemTypeStart
@@ -213,6 +213,19 @@ check.case("a vertical list readies the row above a refill within one unit of it
     check.equal(panel.call("GetTransIndex", first) ~= -1, above, label)
     check.near(panel.cell(first + 1).position[axis], place, 0.01, label)
     check.near(list.content.anchoredPosition[axis], moved + (above and (options.horizontal and -100 or 100) or 0), 0.01, label)
+  end
+end)
+
+check.case("a list at rest within the margin keeps its readied row, and calls Lua no more", function()
+  -- The rows are as large as the threshold was, and the readied one lies just past it.
+  for _, moved in ipairs({ 0.5, 0.99 }) do
+    local panel, list = filled({}, { totalCount = 100, movementType = Movement.Unrestricted }, 10)
+    list.content.anchoredPosition = { x = 0, y = moved }
+    Host.Frames(2)
+    local events = panel.events
+    Host.Frames(10)
+    check.equal({ panel.events - events, list.itemTypeStart }, { 0, 9 }, moved)
+    check.near({ list.threshold, list.content.anchoredPosition.y }, { 110, 100 + moved }, 1e-3)
   end
 end)
 
