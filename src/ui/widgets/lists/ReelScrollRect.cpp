@@ -189,7 +189,8 @@ int ReelScrollRect::ContentMaxCount() {
   if (m_ContentMaxCount <= 0 && content) {
     m_ContentMaxCount = MeasureMaxCount();
   }
-  return std::max(m_ContentMaxCount, 1);
+  // One row when it cannot be told, and it is measured again next time.
+  return m_ContentMaxCount < 0 ? 1 : m_ContentMaxCount;
 }
 
 int ReelScrollRect::CellsThatFit(const GridLayoutGroup& grid, int axis) const {
@@ -233,9 +234,10 @@ int ReelVerticalScrollRect::MeasureMaxCount() {
   if (Grid() || !motion.vertical || !content->GetComponent<VerticalLayoutGroup>()) {
     return ReelScrollRect::MeasureMaxCount();
   }
+  // A cell of no size gives nothing to divide by.
   const float size = GetSize();
   return size > 0 ? Truncate(double{(GetRectTransform().GetRect().height + spacing) / size} + 2)
-                  : 0;
+                  : -1;
 }
 
 }  // namespace gannet

@@ -99,7 +99,7 @@ protected:
   float ContentSpacing();
   // Null also before the first call of `ContentSpacing`.
   const GridLayoutGroup* Grid() const;
-  // How many cells a refill shows; 0 while that cannot be told.
+  // How many cells a refill shows, which may be 0; -1 while that cannot be told.
   virtual int MeasureMaxCount();
 
   bool UpdateItems(const Bounds& view, const Bounds& contentBox) override;

@@ -31,6 +31,10 @@ check.case("a refill shows one run of entries, as far as the data and the pool g
     check.equal({ shown[1], shown[#shown] }, case[4])
     Host.Frames(3)
   end
+  -- A grid with no room for a cell counts none, so a refill from the end starts at the end.
+  local panel = reel.new({ grid = true, width = 0, height = 0 }, { totalCount = 10 })
+  panel.call("RefillCellsFromEnd", 10)
+  check.equal(panel.shown(), {})
 end)
 
 check.case("cells follow the finger exactly while rows are recycled", function()
