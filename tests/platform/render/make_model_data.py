@@ -1,0 +1,118 @@
+"""Writes data.ab, the models of model_data_test.lua, into the current folder."""
+import base64
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../support"))
+from model_files import FORMATS, Model, bundle  # noqa: E402
+
+TRIANGLE = [0, 0, 0, 1, 0, 0, 0, 2, 0]
+files = {}
+
+
+def triangle():
+    model = Model()
+    model.mesh("Shape", {"POSITION": model.accessor(TRIANGLE, "VEC3")})
+    return model
+
+
+# One triangle in each way of holding a buffer.
+files.update(triangle().gltf("Embedded"))
+files.update(triangle().gltf("Beside", "parts/Beside%20data.bin"))
+files["parts/Beside data.bin"] = files.pop("parts/Beside%20data.bin")
+files.update(triangle().glb("Binary"))
+files["Other.gltf"] = triangle().gltf("Other")["Other.gltf"].replace(
+    b"application/octet-stream", b"application/gltf-buffer")
+files["Lost.gltf"] = triangle().gltf("Lost", "lost.bin")["Lost.gltf"]
+
+
+def sparse(model, count, indices, values, component="B", type="VEC3", base=None):
+    """An accessor of `count` elements, zeros or `base`, of which the elements at `indices` are
+    replaced by `values`."""
+    entry = {"componentType": FORMATS["f"], "count": count, "type": type, "sparse": {
+        "count": len(indices),
+        "indices": {"bufferView": model.view(model.pack(indices, component)),
+                    "componentType": FORMATS[component]},
+        "values": {"bufferView": model.view(model.pack(values))}}}
+    if base is not None:
+        entry["bufferView"] = model.view(model.pack(base))
+    model.json["accessors"].append(entry)
+    return len(model.json["accessors"]) - 1
+
+
+# Sparse accessors on a base, on zeros, with each type of index, and in an animation.
+model = Model()
+model.mesh("OnBase", {"POSITION": sparse(model, 3, [2], [0, 3, 0], "B", base=TRIANGLE)})
+model.mesh("OnZeros", {"POSITION": sparse(model, 3, [1, 2], [1, 0, 0, 0, 1, 0], "H")})
+moved = model.node(name="Moved")
+model.json["animations"] = [{"name": "play", "channels": [
+    {"sampler": 0, "target": {"node": moved, "path": "translation"}}], "samplers": [
+    {"input": model.accessor([0, 1]), "output": sparse(model, 2, [1], [5, 0, 0], "I")}]}]
+files.update(model.gltf("Sparse"))
+for name, change in [("Beyond", {"count": 1, "index": 3}), ("TooMany", {"count": 4, "index": 0})]:
+    damaged = Model()
+    damaged.mesh("Shape", {"POSITION": sparse(damaged, 3, [change["index"]], [0, 3, 0])})
+    damaged.json["accessors"][0]["sparse"]["count"] = change["count"]
+    files.update(damaged.gltf(name))
+
+# Normalised integers, in each attribute that may hold them, and in keys of rotations.
+model = Model()
+model.mesh("Bytes", {"POSITION": model.accessor(TRIANGLE, "VEC3"),
+                     "TEXCOORD_0": model.accessor([0, 0, 255, 51, 0, 255], "VEC2", "B", normalized=True),
+                     "COLOR_0": model.accessor([255, 0, 51, 0, 255, 0, 0, 0, 255], "VEC3", "B", normalized=True)})
+model.mesh("Shorts", {"POSITION": model.accessor(TRIANGLE, "VEC3"),
+                      "TEXCOORD_0": model.accessor([0, 0, 65535, 13107, 0, 65535], "VEC2", "H", normalized=True),
+                      "COLOR_0": model.accessor([65535, 0, 0, 13107] + [0, 65535, 0, 65535] * 2, "VEC4", "H",
+                                                normalized=True)})
+turned, tilted = model.node(name="Turned"), model.node(name="Tilted")
+half = round(math.sqrt(0.5) * 32767)
+model.json["animations"] = [{"name": "play", "channels": [
+    {"sampler": 0, "target": {"node": turned, "path": "rotation"}},
+    {"sampler": 1, "target": {"node": tilted, "path": "rotation"}}], "samplers": [
+    {"input": model.accessor([0]), "output": model.accessor([0, 0, half, half], "VEC4", "h", normalized=True)},
+    {"input": model.accessor([0]), "output": model.accessor([127, 0, 0, 0], "VEC4", "b", normalized=True)}]}]
+files.update(model.gltf("Normalised"))
+
+# A skin whose joints are unsigned shorts and whose weights are normalised bytes: the top of the
+# quad follows the second joint.
+model = Model()
+root = model.node(name="Root", children=[1])
+model.node(root=False, name="Top", translation=[0, 1, 0])
+model.json["skins"] = [{"joints": [0, 1], "inverseBindMatrices": model.accessor(
+    [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1] + [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1], "MAT4")}]
+model.json["meshes"] = [{"primitives": [{"attributes": {
+    "POSITION": model.accessor([0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0], "VEC3"),
+    "JOINTS_0": model.accessor([0, 0, 0, 0] * 2 + [1, 0, 0, 0] * 2, "VEC4", "H"),
+    "WEIGHTS_0": model.accessor([255, 0, 0, 0] * 4, "VEC4", "B", normalized=True)},
+    "indices": model.accessor([0, 1, 2, 0, 2, 3], component="H")}]}]
+model.node(name="Cloth", mesh=0, skin=0)
+files.update(model.gltf("Skinned"))
+
+# Morph targets at the mesh's default weights or a node's own, one of them sparse, and one of
+# texture coordinates, which are not read.
+model = Model()
+model.json["meshes"] = [{"weights": [0.5, 1], "primitives": [{
+    "attributes": {"POSITION": model.accessor(TRIANGLE, "VEC3"),
+                   "NORMAL": model.accessor([0, 0, 1] * 3, "VEC3"),
+                   "TEXCOORD_0": model.accessor([0] * 6, "VEC2")},
+    "targets": [{"POSITION": model.accessor([0, 0, 0, 0, 0, 0, 0, 2, 0], "VEC3"),
+                 "NORMAL": model.accessor([0, 0, 0, 0, 0, 0, 1, 0, -1], "VEC3")},
+                {"POSITION": sparse(model, 3, [1], [1, 0, 0]),
+                 "TEXCOORD_0": model.accessor([1] * 6, "VEC2")}]}]}]
+model.node(name="Default", mesh=0)
+model.node(name="Own", mesh=0, weights=[1, 0])
+files.update(model.gltf("Morphed"))
+
+# A camera and lights, which are not read.
+model = triangle()
+model.json["cameras"] = [{"type": "perspective", "perspective": {"yfov": 1, "znear": 0.1}}]
+model.json["extensionsUsed"] = ["KHR_lights_punctual"]
+model.json["extensions"] = {"KHR_lights_punctual": {"lights": [{"type": "point"}, {"type": "directional"}]}}
+model.node(name="Camera", camera=0)
+for light in (0, 1):
+    model.node(name=f"Light{light}", extensions={"KHR_lights_punctual": {"light": light}})
+files.update(model.gltf("Lit"))
+
+bundle("data.ab", files)
