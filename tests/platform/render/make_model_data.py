@@ -51,10 +51,18 @@ model.json["animations"] = [{"name": "play", "channels": [
     {"sampler": 0, "target": {"node": moved, "path": "translation"}}], "samplers": [
     {"input": model.accessor([0, 1]), "output": sparse(model, 2, [1], [5, 0, 0], "I")}]}]
 files.update(model.gltf("Sparse"))
-for name, change in [("Beyond", {"count": 1, "index": 3}), ("TooMany", {"count": 4, "index": 0})]:
+# Damaged sparse parts: the element replaced, the count, the views and their offsets, and the type
+# of the indices.
+for name, index, change in [
+    ("Beyond", 3, {}), ("TooMany", 0, {"count": 4}), ("Negative", 0, {"count": -1}),
+    ("NoView", 0, {"indices": {"bufferView": 99}}), ("Far", 0, {"values": {"byteOffset": 4}}),
+    ("Before", 0, {"indices": {"byteOffset": -4}}), ("Floats", 0, {"indices": {"componentType": 5126}}),
+]:
     damaged = Model()
-    damaged.mesh("Shape", {"POSITION": sparse(damaged, 3, [change["index"]], [0, 3, 0])})
-    damaged.json["accessors"][0]["sparse"]["count"] = change["count"]
+    damaged.mesh("Shape", {"POSITION": sparse(damaged, 3, [index], [0, 3, 0])})
+    part = damaged.json["accessors"][0]["sparse"]
+    for key, value in change.items():
+        part[key] = dict(part[key], **value) if isinstance(value, dict) else value
     files.update(damaged.gltf(name))
 
 # Normalised integers, in each attribute that may hold them, and in keys of rotations.

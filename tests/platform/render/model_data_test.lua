@@ -41,7 +41,10 @@ check.case("a sparse accessor replaces elements of its view or of zeros", functi
   check.near(mesh(model, "OnBase").vertices, { at(0, 0), at(-1, 0), at(0, 3) }, 1e-6)
   check.near(mesh(model, "OnZeros").vertices, { at(0, 0), at(-1, 0), at(0, 1) }, 1e-6)
   check.near(sampled(model, "Moved", 0.5).position, at(-2.5, 0), 1e-6)
-  for name, message in pairs({ Beyond = "replaces element 3 of 3", TooMany = "4 is not between 0 and 3" }) do
+  for name, message in pairs({
+    Beyond = "replaces element 3 of 3", TooMany = "4 is not between 0 and 3", Negative = "-1 is not",
+    NoView = "99", Far = "beyond its buffer view", Before = "damaged", Floats = "damaged",
+  }) do
     check.equal(bundle:LoadAsset(name), nil)
     check.logged(message, 1)
   end
@@ -66,7 +69,7 @@ end)
 
 check.case("morph targets are drawn at the default weights of the mesh or of the node", function()
   local model = spawn("Morphed")
-  check.logged("Morphed.gltf: morph targets of attributes other than positions and normals", 1)
+  check.logged("Morphed.gltf: a morph target of an attribute other than position and normal", 1)
   local default, own = mesh(model, "Default"), mesh(model, "Own")
   check.near(default.vertices, { at(0, 0), at(-2, 0), at(0, 3) }, 1e-6)
   check.near(own.vertices, { at(0, 0), at(-1, 0), at(0, 4) }, 1e-6)

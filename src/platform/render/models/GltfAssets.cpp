@@ -75,20 +75,22 @@ private:
 
   // The shape that the default weights give is drawn, and it does not change.
   void ReadMorphTargets() {
+    bool isMoved = false;
     for (size_t i = 0; i < mPrimitive->targets.size(); ++i) {
       const std::map<std::string, int>& target = mPrimitive->targets[i];
       if (std::ranges::any_of(target, [](const auto& entry) {
             return entry.first != "POSITION" && entry.first != "NORMAL";
           })) {
         mDocument.WarnUnread(
-            "morph targets of attributes other than positions and normals (they "
-            "keep their base values)");
+            "a morph target of an attribute other than position and normal (the attribute keeps "
+            "its base values)");
       }
       const float weight =
           i < mWeightsOfTargets.size() ? static_cast<float>(mWeightsOfTargets[i]) : 0;
       if (weight == 0) {
         continue;
       }
+      isMoved = true;
       MoveAttribute(target, "POSITION", [weight](Vertex& vertex, Vector4 change) {
         vertex.position += weight * GltfDocument::MirrorPoint(change);
       });
@@ -96,7 +98,7 @@ private:
         vertex.normal += weight * GltfDocument::MirrorPoint(change);
       });
     }
-    if ((mChannels & VertexChannels::NORMAL) != 0 && !mPrimitive->targets.empty()) {
+    if ((mChannels & VertexChannels::NORMAL) != 0 && isMoved) {
       for (size_t i = mFirst; i < mFirst + mCount; ++i) {
         mBuilder.vertices[i].normal = Normalized(mBuilder.vertices[i].normal);
       }

@@ -6,12 +6,15 @@
 #include "platform/base/Console.h"
 #include "platform/base/Text.h"
 #include "platform/io/Json.h"
+#include "platform/render/meshes/Mesh.h"
 
 namespace gannet {
 namespace {
 
 constexpr std::string_view BINARY_MAGIC = "glTF";
 constexpr size_t BINARY_HEADER_SIZE = 20;
+// Elements in an accessor without a view: as many as a mesh may have vertices.
+constexpr size_t MAX_ZEROS = Mesh::MAX_VERTICES;
 
 template <class T>
 T ReadRaw(const void* bytes) {
@@ -167,7 +170,8 @@ GltfDocument::Numbers GltfDocument::ReadNumbers(int index) const {
     numbers.values =
         ReadElements(all, accessor.bufferView, accessor.byteOffset, accessor.count, true);
   } else {
-    numbers.values.resize(CheckedCount(static_cast<long long>(accessor.count) * width));
+    // No bytes of the file stand for these, so their number has a tighter limit.
+    numbers.values.resize(CheckedCount(accessor.count, MAX_ZEROS) * width);
   }
   if (!accessor.sparse.isSparse) {
     return numbers;
