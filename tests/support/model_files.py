@@ -47,12 +47,14 @@ class Model:
             {"primitives": [{"attributes": attributes, **primitive}]})
         return self.node(name=name, mesh=len(self.json["meshes"]) - 1)
 
-    def animate(self, node, path, times, values, interpolation="LINEAR", type="VEC3"):
+    # Adds a channel to the model's one animation; `output` goes to the accessor of the values.
+    def animate(self, node, path, times, values, interpolation="LINEAR", type="VEC3", **output):
         animations = self.json.setdefault("animations", [{"name": "play", "samplers": [],
                                                           "channels": []}])
         samplers = animations[0]["samplers"]
         samplers.append({"input": self.accessor(times, min=[times[0]], max=[times[-1]]),
-                         "output": self.accessor(values, type), "interpolation": interpolation})
+                         "output": self.accessor(values, type, **output),
+                         "interpolation": interpolation})
         animations[0]["channels"].append(
             {"sampler": len(samplers) - 1, "target": {"node": node, "path": path}})
 

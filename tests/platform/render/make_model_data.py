@@ -56,7 +56,8 @@ files.update(model.gltf("Sparse"))
 for name, index, change in [
     ("Beyond", 3, {}), ("TooMany", 0, {"count": 4}), ("Negative", 0, {"count": -1}),
     ("NoView", 0, {"indices": {"bufferView": 99}}), ("Far", 0, {"values": {"byteOffset": 4}}),
-    ("Before", 0, {"indices": {"byteOffset": -4}}), ("Floats", 0, {"indices": {"componentType": 5126}}),
+    ("Before", 0, {"indices": {"byteOffset": -4}}),
+    ("Floats", 0, {"indices": {"componentType": 5126}}),
 ]:
     damaged = Model()
     damaged.mesh("Shape", {"POSITION": sparse(damaged, 3, [index], [0, 3, 0])})
@@ -67,20 +68,23 @@ for name, index, change in [
 
 # Normalised integers, in each attribute that may hold them, and in keys of rotations.
 model = Model()
+
+
+def normalised(numbers, type, component):
+    return model.accessor(numbers, type, component, normalized=True)
+
+
 model.mesh("Bytes", {"POSITION": model.accessor(TRIANGLE, "VEC3"),
-                     "TEXCOORD_0": model.accessor([0, 0, 255, 51, 0, 255], "VEC2", "B", normalized=True),
-                     "COLOR_0": model.accessor([255, 0, 51, 0, 255, 0, 0, 0, 255], "VEC3", "B", normalized=True)})
+                     "TEXCOORD_0": normalised([0, 0, 255, 51, 0, 255], "VEC2", "B"),
+                     "COLOR_0": normalised([255, 0, 51, 0, 255, 0, 0, 0, 255], "VEC3", "B")})
 model.mesh("Shorts", {"POSITION": model.accessor(TRIANGLE, "VEC3"),
-                      "TEXCOORD_0": model.accessor([0, 0, 65535, 13107, 0, 65535], "VEC2", "H", normalized=True),
-                      "COLOR_0": model.accessor([65535, 0, 0, 13107] + [0, 65535, 0, 65535] * 2, "VEC4", "H",
-                                                normalized=True)})
-turned, tilted = model.node(name="Turned"), model.node(name="Tilted")
+                      "TEXCOORD_0": normalised([0, 0, 65535, 13107, 0, 65535], "VEC2", "H"),
+                      "COLOR_0": normalised([65535, 0, 0, 13107] + [0, 65535, 0, 65535] * 2,
+                                            "VEC4", "H")})
 half = round(math.sqrt(0.5) * 32767)
-model.json["animations"] = [{"name": "play", "channels": [
-    {"sampler": 0, "target": {"node": turned, "path": "rotation"}},
-    {"sampler": 1, "target": {"node": tilted, "path": "rotation"}}], "samplers": [
-    {"input": model.accessor([0]), "output": model.accessor([0, 0, half, half], "VEC4", "h", normalized=True)},
-    {"input": model.accessor([0]), "output": model.accessor([127, 0, 0, 0], "VEC4", "b", normalized=True)}]}]
+for name, rotation, component in [("Turned", [0, 0, half, half], "h"), ("Tilted", [127, 0, 0, 0], "b")]:
+    model.animate(model.node(name=name), "rotation", [0], rotation, type="VEC4", component=component,
+                  normalized=True)
 files.update(model.gltf("Normalised"))
 
 # A skin whose joints are unsigned shorts and whose weights are normalised bytes: the top of the
@@ -88,8 +92,9 @@ files.update(model.gltf("Normalised"))
 model = Model()
 root = model.node(name="Root", children=[1])
 model.node(root=False, name="Top", translation=[0, 1, 0])
+IDENTITY = [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]
 model.json["skins"] = [{"joints": [0, 1], "inverseBindMatrices": model.accessor(
-    [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1] + [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1], "MAT4")}]
+    IDENTITY + IDENTITY[:13] + [-1, 0, 1], "MAT4")}]
 model.json["meshes"] = [{"primitives": [{"attributes": {
     "POSITION": model.accessor([0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0], "VEC3"),
     "JOINTS_0": model.accessor([0, 0, 0, 0] * 2 + [1, 0, 0, 0] * 2, "VEC4", "H"),
@@ -117,7 +122,8 @@ files.update(model.gltf("Morphed"))
 model = triangle()
 model.json["cameras"] = [{"type": "perspective", "perspective": {"yfov": 1, "znear": 0.1}}]
 model.json["extensionsUsed"] = ["KHR_lights_punctual"]
-model.json["extensions"] = {"KHR_lights_punctual": {"lights": [{"type": "point"}, {"type": "directional"}]}}
+model.json["extensions"] = {
+    "KHR_lights_punctual": {"lights": [{"type": "point"}, {"type": "directional"}]}}
 model.node(name="Camera", camera=0)
 for light in (0, 1):
     model.node(name=f"Light{light}", extensions={"KHR_lights_punctual": {"light": light}})
