@@ -66,7 +66,8 @@ for name, index, change in [
         part[key] = dict(part[key], **value) if isinstance(value, dict) else value
     files.update(damaged.gltf(name))
 
-# Normalised integers, in each attribute that may hold them, and in keys of rotations.
+# Normalised integers, in each attribute that may hold them, and in keys of rotations. Only the
+# alpha of a colour has a fraction, since the others may change as colour spaces do.
 model = Model()
 
 
@@ -76,11 +77,10 @@ def normalised(numbers, type, component):
 
 model.mesh("Bytes", {"POSITION": model.accessor(TRIANGLE, "VEC3"),
                      "TEXCOORD_0": normalised([0, 0, 255, 51, 0, 255], "VEC2", "B"),
-                     "COLOR_0": normalised([255, 0, 51, 0, 255, 0, 0, 0, 255], "VEC3", "B")})
+                     "COLOR_0": normalised([255, 0, 0, 51] + [0, 255, 0, 255] * 2, "VEC4", "B")})
 model.mesh("Shorts", {"POSITION": model.accessor(TRIANGLE, "VEC3"),
                       "TEXCOORD_0": normalised([0, 0, 65535, 13107, 0, 65535], "VEC2", "H"),
-                      "COLOR_0": normalised([65535, 0, 0, 13107] + [0, 65535, 0, 65535] * 2,
-                                            "VEC4", "H")})
+                      "COLOR_0": normalised([65535, 0, 0, 0, 65535, 0, 0, 0, 65535], "VEC3", "H")})
 half = round(math.sqrt(0.5) * 32767)
 for name, rotation, component in [("Turned", [0, 0, half, half], "h"), ("Tilted", [127, 0, 0, 0], "b")]:
     model.animate(model.node(name=name), "rotation", [0], rotation, type="VEC4", component=component,

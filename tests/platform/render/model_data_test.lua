@@ -55,8 +55,8 @@ check.case("normalised integers are fractions of their range in every attribute 
   for _, name in ipairs({ "Bytes", "Shorts" }) do
     check.near(mesh(model, name).uv, { { x = 0, y = 1 }, { x = 1, y = 0.8 }, { x = 0, y = 0 } }, 1e-4, name)
   end
-  check.near(mesh(model, "Bytes").colors, { rgba(1, 0, 0.2), rgba(0, 1, 0), rgba(0, 0, 1) }, 0.01)
-  check.near(mesh(model, "Shorts").colors, { rgba(1, 0, 0, 0.2), rgba(0, 1, 0), rgba(0, 1, 0) }, 0.01)
+  check.near(mesh(model, "Bytes").colors, { rgba(1, 0, 0, 0.2), rgba(0, 1, 0), rgba(0, 1, 0) }, 0.01)
+  check.near(mesh(model, "Shorts").colors, { rgba(1, 0, 0), rgba(0, 1, 0), rgba(0, 0, 1) }, 0.01)
   local half = math.sqrt(0.5)
   check.near(sampled(model, "Turned", 0).rotation, { x = 0, y = 0, z = -half, w = half }, 1e-4)
   check.near(sampled(model, "Tilted", 0).rotation, { x = 1, y = 0, z = 0, w = 0 }, 1e-4)
