@@ -127,7 +127,8 @@ public:
   // reads it.
   virtual std::unique_ptr<GpuTexture> CreateWindowTarget(int width, int height) = 0;
 
-  // Directs Clear and Draw. Either texture may be null; two must have the same size.
+  // Directs Clear and Draw. Either texture may be null; two must have the same size. With the
+  // window, the depth texture is ignored.
   virtual void SetTarget(GpuTexture* color, GpuTexture* depth, const PixelRect& viewport) = 0;
   // Of the viewport: the colour when one is given, and depth and stencil when asked. A clear waits
   // for the next use of the target, so that clears in a row become one; depth and stencil that
