@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
@@ -7,38 +6,14 @@
 #include "support/ChildProcess.h"
 #include "support/Paths.h"
 #include "support/Process.h"
+#include "support/VirtualDisplay.h"
 
 namespace gannet {
 namespace {
 
-// A virtual display, whose picture is the file "Xvfb_screen0" in the folder.
-class VirtualDisplay {
-public:
-  explicit VirtualDisplay(const std::string& folder) {
-    int ends[2];
-    if (pipe(ends) != 0) {
-      throw std::runtime_error("no pipe");
-    }
-    mServer.emplace(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                                 "640x480x24", "-fbdir", folder, "-nolisten", "tcp", "-terminate"},
-        std::vector<std::string>{}, std::vector{ends[1]});
-    close(ends[1]);
-    for (char digit = 0; read(ends[0], &digit, 1) == 1 && IsDigit(digit);) {
-      name += digit;
-    }
-    close(ends[0]);
-  }
-
-  std::string name = ":";
-
-private:
-  std::optional<test::ChildProcess> mServer;
-};
-
 TEST(Window, ShowsFramesAndTakesRealInput) {
   const test::TempFolder folder;
-  const VirtualDisplay display(folder.Path());
+  const test::VirtualDisplay display(folder.Path(), "640x480x24");
   test::ChildProcess gannet(
       {test::ExecutablePath(), "run", "--size", "320x240", "--data", folder.Path(), "--script",
        test::SourcePath("tests/platform/host/window.lua")},
@@ -53,7 +28,7 @@ TEST(Window, PlaysSoundsOnTheSystemOutput) {
   const test::ProcessResult packed = test::RunGannet(
       {"pack", test::SourcePath("tests/platform/media/content"), folder / "package"});
   ASSERT_EQ(packed.status, 0) << packed.output;
-  const VirtualDisplay display(folder.Path());
+  const test::VirtualDisplay display(folder.Path(), "640x480x24");
   test::ChildProcess gannet(
       {test::ExecutablePath(), "run", folder / "package", "--size", "320x240", "--data",
        folder.Path(), "--script", test::SourcePath("tests/platform/host/sound.lua")},
