@@ -58,7 +58,7 @@ double PeerRatio(std::string_view scene) {
 
   const test::VirtualDisplay display("720x1280", work.Path());
   const std::vector<std::string> environment = {
-      "/usr/bin/env",          "DISPLAY=" + display.Name(),          "SDL_VIDEODRIVER=x11",
+      "/usr/bin/env",          "DISPLAY=" + display.Name(),        "SDL_VIDEODRIVER=x11",
       "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1",          "GALLIUM_DRIVER=llvmpipe",
       "vblank_mode=0",         "PEER_SCENE=" + std::string(scene), "PEER_WARMUP=30",
       "PEER_FRAMES=200"};

@@ -77,7 +77,8 @@ function Main()
       for i = 1, #sprites do
         local sprite = sprites[i]
         local x, y = scene.moved(i, frame, sprite.x, sprite.y)
-        place.x, place.y = x, scene.HEIGHT - y - scene.SIZE
+        -- A local position counts from the canvas's pivot, its centre.
+        place.x, place.y = x - scene.WIDTH / 2, scene.HEIGHT / 2 - y - scene.SIZE
         sprite.transform.localPosition = place
       end
     end
