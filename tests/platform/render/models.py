@@ -122,7 +122,8 @@ models = {
     "TwoSided": square({"pbrMetallicRoughness": {"metallicFactor": 0}}, double_sided=True),
     # What is not read
     "Unread": textured(square({"normalTexture": {"index": 0},
-                               "pbrMetallicRoughness": {"metallicRoughnessTexture": {"index": 0}}}),
+                               "pbrMetallicRoughness": {"metallicRoughnessTexture": {"index": 0},
+                                                        "baseColorTexture": {"index": 0, "texCoord": 2}}}),
                        ["half.png"], [NEAREST], [(0, 0)]),
 }
 

@@ -198,7 +198,9 @@ TextureMapping MappingOf(const Info& info) {
     return mapping;
   }
   const tinygltf::Value& transform = found->second;
-  mapping.set = static_cast<int>(NumberIn(transform, "texCoord", info.texCoord));
+  // Any set but the first two is not read; the number may be anything.
+  const double set = NumberIn(transform, "texCoord", info.texCoord);
+  mapping.set = set == 0 || set == 1 ? static_cast<int>(set) : -1;
   const auto turn = static_cast<float>(NumberIn(transform, "rotation", 0));
   const Vector2 offset(NumberIn(transform, "offset", 0, 0), NumberIn(transform, "offset", 0, 1));
   const Vector2 scale(NumberIn(transform, "scale", 1, 0), NumberIn(transform, "scale", 1, 1));
@@ -360,7 +362,7 @@ bool GltfAssets::SetTexture(Material& material, std::string_view property, const
   material.SetTexture(property, GetTexture(info.index));
   TextureMapping mapping = MappingOf(info);
   if (mapping.set != 0 && mapping.set != 1) {
-    mDocument.WarnUnread(fmt::format("TEXCOORD_{} (the first set is read instead)", mapping.set));
+    mDocument.WarnUnread("texture coordinates beyond TEXCOORD_1 (TEXCOORD_0 is read instead)");
     mapping.set = 0;
   }
   const std::string name(property);
