@@ -8,6 +8,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/host/Screen.h"
+#include "platform/scene/Time.h"
 
 namespace {
 
@@ -32,8 +33,19 @@ void AddRunOptions(CLI::App& run, RunOptions& options) {
   run.add_flag("--headless", options.isHeadless, "Open no window and no sound device");
   run.add_option_function<std::string>(
       "--size", [&](const std::string& text) { ReadSize(text, options); }, "WxH, in pixels");
-  run.add_option("--dt", options.fixedStep, "Step the clock by these seconds, at full speed")
-      ->check(CLI::Range(1e-6f, 3600.0f));
+  // The clock caps each step of scaled time, so a longer one would leave the two clocks apart.
+  run.add_option("--dt", options.fixedStep,
+                 "Step the clock by these seconds, at full speed; at most 1/3")
+      ->check(CLI::Validator(
+          [](const std::string& text) -> std::string {
+            const std::optional<float> step = TryParseFloat(text);
+            if (step && *step >= 1e-6f && *step <= Time::MAX_DELTA_TIME) {
+              return {};
+            }
+            return "\"" + text +
+                   "\" is not a step from 0.000001 to 1/3 of a second, the clock's cap";
+          },
+          "SECONDS"));
   run.add_option("--frames", options.frames, "End after so many frames")
       ->check(CLI::NonNegativeNumber);
   run.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");

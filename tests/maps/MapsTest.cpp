@@ -3,6 +3,7 @@
 #include <list>
 #include <set>
 
+#include "maps/editor/ExportTools.h"
 #include "maps/editor/HexTest.h"
 #include "maps/editor/MapBaseData.h"
 #include "maps/model/MapInfo.h"
@@ -158,6 +159,18 @@ TEST(BattleMapExport, LuaAndErlangReadTheTexts) {
                             "\"), {ok, #{id := 1, pos_list := Cells}} = "
                             "erl_parse:parse_term(Tokens), io:write(Cells), halt()."});
   EXPECT_EQ(parsed.output, "[{0,0},{1,0}]");
+}
+
+TEST(BattleMapExport, AListWithAGapIsALuaList) {
+  const std::vector<ExportValue> list = {7, {}, Table{{2, 3}}, std::string("x")};
+  const std::string entry = ExportTools::FormatObjectToClient(1, "cells", list, true);
+  EXPECT_EQ(LuaState()
+                .DoString("local t = {" + entry +
+                              "} return t.cells[1] + "
+                              "t.cells[3][2] .. (t.cells[2] == nil and t.cells[4] or '')",
+                          "entry")
+                .ToString(),
+            "10x");
 }
 
 TEST(BattleMapView, BuildsPicksAndReplacesItsGrid) {

@@ -69,6 +69,40 @@ check.case("after another load the view shows the new map's objects at its next 
   colourAt(0, 0, "#ff0000")
 end)
 
+-- "Second" with other words: "F" for a fort of level 1, "T" for one of level 2, "-" for a word
+-- below 0 that has a fort's bits.
+local function chart(rows)
+  local words = { ("<i4i4"):pack(3, 5) }
+  for _, row in ipairs(rows) do
+    for cell in row:gmatch(".") do
+      local word = ({ F = 0x1104100, T = 0x1104200, ["-"] = 0x81104100 - (1 << 32) })[cell] or 0x1080000
+      words[#words + 1] = ("<i4"):pack(word)
+    end
+  end
+  local second = bundle:LoadAsset("Second", Engine.TextAsset).bytes
+  return Engine.TextAsset.New(second:sub(1, 51) .. table.concat(words) .. second:sub(120))
+end
+
+local function viewAt(row, col)
+  local at = map:GetWorldPosition(row, col)
+  return map:OnViewChanged(at.x, at.y)
+end
+
+check.case("the view skips empty words, and replaces an object whose level changed", function()
+  map:AddObjectTemplate(bundle, 1, 2, "Tower")
+  assert(map:InitFromTextAsset(chart({ "..F-.", ".....", "....." })))
+  check.equal({ viewAt(2, 0) }, { 2, 0 })
+  Host.Frames(1)
+  colourAt(0, 2, "#ff0000")
+  colourAt(0, 3, "#2f7fb5")
+  assert(map:InitFromTextAsset(chart({ "..T-F", ".....", "....." })))
+  viewAt(2, 1)
+  Host.Frames(1)
+  colourAt(0, 2, "#0000ff")
+  colourAt(0, 3, "#2f7fb5")
+  colourAt(0, 4, "#ff0000")
+end)
+
 check.case("the square grid refills one list", function()
   local grid = AStarObject.New(3, 4, 0)
   local path = grid:FindPath(0, 0, 0, 2)

@@ -11,9 +11,9 @@ namespace gannet::TMAP {
 namespace {
 
 // The rows or columns of the window: the first, and one past the last.
-std::pair<int, int> Span(int64_t centre, int size, int limit) {
-  return {static_cast<int>(Clamp(centre - size / 2, 0, limit)),
-          static_cast<int>(Clamp(centre + size / 2, 0, limit))};
+std::pair<int, int> Span(int64_t centre, int half, int limit) {
+  return {static_cast<int>(Clamp(centre - half, 0, limit)),
+          static_cast<int>(Clamp(centre + half, 0, limit))};
 }
 
 }  // namespace
@@ -50,6 +50,8 @@ void MapView::Init(Map* map, int viewWidth, int viewHeight) {
   m_map = map;
   m_viewWidth = viewWidth;
   m_viewHeight = viewHeight;
+  m_viewHalfWidth = viewWidth / 2;
+  m_viewHalfHeight = viewHeight / 2;
 }
 
 void MapView::AddObjectTemplate(int type, int level, GameObject* objectTemplate) {
@@ -83,18 +85,21 @@ void MapView::OnViewChanged(float wx, float wy, int& row, int& col) {
 }
 
 void MapView::MoveWindow(const MapInfo& info, int row, int col) {
-  const auto [firstRow, rowEnd] = Span(row, m_viewHeight, info.col > 0 ? info.row : 0);
-  const auto [firstCol, colEnd] = Span(col, m_viewWidth, info.col);
+  const auto [firstRow, rowEnd] = Span(row, m_viewHalfHeight, info.col > 0 ? info.row : 0);
+  const auto [firstCol, colEnd] = Span(col, m_viewHalfWidth, info.col);
+  // A word of 0 or less is an empty cell.
   const auto keyAt = [&](int r, int c) {
     const int word = info.GetMask(r, c);
-    const bool shown =
-        r >= firstRow && r < rowEnd && c >= firstCol && c < colEnd && MapInfo::GetType(word) != 0;
+    const bool shown = r >= firstRow && r < rowEnd && c >= firstCol && c < colEnd && word > 0 &&
+                       MapInfo::GetType(word) != 0;
     return shown ? CacheKey(MapInfo::GetType(word), MapInfo::GetLevel(word)) : 0;
   };
   for (int r = firstRow; r < rowEnd; ++r) {
     for (int c = firstCol; c < colEnd; ++c) {
       const int key = keyAt(r, c);
       const Slot* shown = key != 0 ? Find(m_objects, MapInfo::PackCell(r, c)) : nullptr;
+      // After another map is loaded, a cell that stays in the window may name another type or
+      // level; keeping the old object would show one that the map no longer has.
       if (key != 0 && (shown == nullptr || (*shown)->cacheType != key)) {
         const Slot entering = Show(r, c, key);
         Park(std::exchange(m_objects[entering->id], entering));
@@ -161,7 +166,7 @@ std::optional<std::vector<Ref<TileAsset>>> MapView::CollectTilesInView(float wx,
   int col = 0;
   const Vector3Int centre = m_map->WorldToCellCoord(wx, wy, 0, row, col);
   return m_map->m_object->GetTilesBlock(
-      {WrapSubtract(centre.x, m_viewWidth / 2), WrapSubtract(centre.y, m_viewHeight / 2), -1},
+      {WrapSubtract(centre.x, m_viewHalfWidth), WrapSubtract(centre.y, m_viewHalfHeight), -1},
       {m_viewWidth, m_viewHeight, 2});
 }
 

@@ -67,6 +67,8 @@ private:
   int m_layer = 0;
   int m_viewWidth = DEFAULT_WIDTH;
   int m_viewHeight = DEFAULT_HEIGHT;
+  int m_viewHalfWidth = DEFAULT_WIDTH / 2;
+  int m_viewHalfHeight = DEFAULT_HEIGHT / 2;
   int m_lastRow = INT32_MIN;
   int m_lastCol = INT32_MIN;
   std::map<int, Slot> m_objects;

@@ -13,8 +13,28 @@ Vector4 ToNumbers(std::span<const float> numbers) {
   return vector;
 }
 
+namespace {
+
+constexpr size_t KEY_WITH_TANGENTS = 13;
+
+bool IsFinite(const Vector4& numbers) {
+  return std::isfinite(numbers.x + numbers.y + numbers.z + numbers.w);
+}
+
+}  // namespace
+
+void KeyTrack::Add(float time, const Vector4& value, const Tangents& tangents) {
+  if (!IsFinite(tangents.in) || !IsFinite(tangents.out)) {
+    throw FormatException("a key holds a number that is not finite");
+  }
+  Add(time, value);
+  // Tangents are kept only for a track that has some, and the keys before the first are flat.
+  mTangents.resize(mTimes.size());
+  mTangents.back() = tangents;
+}
+
 void KeyTrack::Add(float time, const Vector4& value) {
-  if (!std::isfinite(time + value.x + value.y + value.z + value.w)) {
+  if (!std::isfinite(time) || !IsFinite(value)) {
     throw FormatException("a key holds a number that is not finite");
   }
   if (time < EndTime()) {
@@ -22,12 +42,22 @@ void KeyTrack::Add(float time, const Vector4& value) {
   }
   mTimes.push_back(time);
   mValues.push_back(value);
+  if (!mTangents.empty()) {
+    mTangents.emplace_back();
+  }
 }
 
 std::vector<std::vector<float>> KeyTrack::GetKeys() const {
   std::vector<std::vector<float>> keys;
   for (size_t i = 0; i < mTimes.size(); ++i) {
-    keys.push_back({mTimes[i], mValues[i].x, mValues[i].y, mValues[i].z, mValues[i].w});
+    std::vector<float>& key = keys.emplace_back();
+    key.push_back(mTimes[i]);
+    for (const Vector4* numbers : {&mValues[i], mTangents.empty() ? nullptr : &mTangents[i].in,
+                                   mTangents.empty() ? nullptr : &mTangents[i].out}) {
+      if (numbers != nullptr) {
+        key.insert(key.end(), &numbers->x, &numbers->x + 4);
+      }
+    }
   }
   return keys;
 }
@@ -35,28 +65,57 @@ std::vector<std::vector<float>> KeyTrack::GetKeys() const {
 void KeyTrack::SetKeys(const std::vector<std::vector<float>>& keys) {
   mTimes.clear();
   mValues.clear();
+  mTangents.clear();
   for (const std::vector<float>& key : keys) {
-    if (key.size() < 2 || key.size() > 5) {
-      throw FormatException("a key is a time and one to four numbers");
+    const std::span numbers = std::span(key).subspan(std::min<size_t>(key.size(), 1));
+    if (key.size() == KEY_WITH_TANGENTS) {
+      Add(key[0], ToNumbers(numbers),
+          {ToNumbers(numbers.subspan(4)), ToNumbers(numbers.subspan(8))});
+    } else if (key.size() >= 2 && key.size() <= 5) {
+      Add(key[0], ToNumbers(numbers));
+    } else {
+      throw FormatException(
+          "a key is a time and one to four numbers, or a time and four numbers of its value, its "
+          "in-tangent and its out-tangent");
     }
-    Add(key[0], ToNumbers(std::span(key).subspan(1)));
   }
+}
+
+std::pair<size_t, float> KeyTrack::Locate(float time) const {
+  const size_t next = std::ranges::upper_bound(mTimes, time) - mTimes.begin();
+  if (next == 0 || next == mTimes.size() || interpolation == Interpolation::Step) {
+    return {next == 0 ? 0 : next - 1, 0.0f};
+  }
+  return {next - 1, (time - mTimes[next - 1]) / (mTimes[next] - mTimes[next - 1])};
 }
 
 KeyTrack::Span KeyTrack::SpanAt(float time) const {
-  const size_t next = std::ranges::upper_bound(mTimes, time) - mTimes.begin();
-  const size_t previous = next == 0 ? 0 : next - 1;
-  if (next == 0 || next == mTimes.size() || interpolation == Interpolation::Step) {
-    return {mValues[previous], mValues[previous], 0};
+  const auto [from, t] = Locate(time);
+  if (t == 0) {
+    return {mValues[from], mValues[from], 0};
   }
-  const float t = (time - mTimes[previous]) / (mTimes[next] - mTimes[previous]);
   const float fraction = interpolation == Interpolation::Smooth ? t * t * (3 - 2 * t) : t;
-  return {mValues[previous], mValues[next], fraction};
+  return {mValues[from], mValues[from + 1], fraction};
 }
 
 Vector4 KeyTrack::ValueAt(float time) const {
+  const auto [from, t] = Locate(time);
+  if (interpolation == Interpolation::Cubic && t > 0) {
+    return CubicAt(from, t);
+  }
   const Span span = SpanAt(time);
   return span.from + (span.to - span.from) * span.fraction;
+}
+
+Vector4 KeyTrack::CubicAt(size_t from, float t) const {
+  const float interval = mTimes[from + 1] - mTimes[from];
+  const Tangents flat;
+  const Vector4& leaving = mTangents.empty() ? flat.out : mTangents[from].out;
+  const Vector4& arriving = mTangents.empty() ? flat.in : mTangents[from + 1].in;
+  const float t2 = t * t;
+  const float t3 = t2 * t;
+  return mValues[from] * (2 * t3 - 3 * t2 + 1) + leaving * (interval * (t3 - 2 * t2 + t)) +
+         mValues[from + 1] * (3 * t2 - 2 * t3) + arriving * (interval * (t3 - t2));
 }
 
 }  // namespace gannet

@@ -8,7 +8,9 @@
 
 namespace gannet {
 
-enum class Interpolation { Linear, Step, Smooth };
+// Cubic follows, between two keys, the curve whose slopes at them are the first key's out-tangent
+// and the second key's in-tangent.
+enum class Interpolation { Linear, Step, Smooth, Cubic };
 
 // The first four numbers, filled up with zeros.
 Vector4 ToNumbers(std::span<const float> numbers);
@@ -35,26 +37,41 @@ public:
     float fraction;
   };
 
+  // The slopes of a key, in value per second, for Cubic.
+  struct Tangents {
+    Vector4 in{0};
+    Vector4 out{0};
+  };
+
   Interpolation interpolation = Interpolation::Linear;
 
   // Throws unless the numbers are finite and the time is neither negative nor before the last
-  // key's.
+  // key's. A key without tangents has flat ones.
+  void Add(float time, const Vector4& value, const Tangents& tangents);
   void Add(float time, const Vector4& value);
 
-  // Each key is its time and then one to four numbers.
+  // Each key is its time and then one to four numbers; in a track that has tangents, its time, four
+  // numbers, four of the in-tangent and four of the out-tangent.
   std::vector<std::vector<float>> GetKeys() const;
   void SetKeys(const std::vector<std::vector<float>>& keys);
 
   bool IsEmpty() const { return mTimes.empty(); }
   float EndTime() const { return mTimes.empty() ? 0 : mTimes.back(); }
 
-  // These need at least one key. Outside the keys, the nearest one holds.
+  // These need at least one key. Outside the keys, the nearest one holds. The span of a Cubic track
+  // is that of Linear.
   Span SpanAt(float time) const;
   Vector4 ValueAt(float time) const;
 
 private:
+  // The key at or before a time, and how far the time is on to the next one; 0 where a key holds.
+  std::pair<size_t, float> Locate(float time) const;
+  // Between a key and the next, `t` of the way.
+  Vector4 CubicAt(size_t from, float t) const;
+
   std::vector<float> mTimes;
   std::vector<Vector4> mValues;
+  std::vector<Tangents> mTangents;  // empty, or one for each key
 };
 
 }  // namespace gannet

@@ -151,7 +151,11 @@ void Window::Open(std::string_view title, int width, int height) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // Frames are drawn straight into the window, which needs a depth and stencil buffer for them
+  // and no alpha, so that what is read back is opaque.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
   const Vector2Int size = FitDisplay({width, height});
   SDL_Window* window = SDL_CreateWindow(

@@ -6,8 +6,9 @@
 
 namespace gannet {
 
-// The desktop's stand-in for a phone's screen: one window with an OpenGL ES 3 context. What happens
-// to it goes to Input, Screen and Application. It stays open until the process ends.
+// The desktop's stand-in for a phone's screen: one window with an OpenGL ES 3 context, whose
+// framebuffer has depth and stencil and no alpha. What happens to it goes to Input, Screen and
+// Application. It stays open until the process ends.
 class Window {
 public:
   // Before anything is drawn. A window too large for the display is shrunk, keeping its shape.

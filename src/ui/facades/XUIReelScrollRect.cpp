@@ -117,13 +117,15 @@ int XUIReelScrollRect::GetLastDataIndex(int uiId, int itemId) {
 
 void XUIReelScrollRect::NextItem(int uiId, int itemId) {
   if (ReelScrollRect* list = Get(uiId, itemId); list && list->itemTypeEnd < list->totalCount) {
-    list->RefillCells(WrapAdd(list->itemTypeStart, 1));
+    list->RefillCells(WrapAdd(list->FirstEntryInView(), 1));
   }
 }
 
 void XUIReelScrollRect::PreItem(int uiId, int itemId) {
-  if (ReelScrollRect* list = Get(uiId, itemId); list && list->itemTypeStart > 0) {
-    list->RefillCells(list->itemTypeStart - 1);
+  if (ReelScrollRect* list = Get(uiId, itemId)) {
+    if (const int first = list->FirstEntryInView(); first > 0) {
+      list->RefillCells(first - 1);
+    }
   }
 }
 

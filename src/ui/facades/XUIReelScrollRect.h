@@ -34,7 +34,9 @@ public:
   static int GetFirstDataIndex(int uiId, int itemId);
   static int GetLastDataIndex(int uiId, int itemId);
 
-  // Paging. The next page starts with the last shown cell, and no later than the last full page.
+  // Paging. An item step goes from the first entry in view, since a vertical list keeps a row
+  // ready above it, and from the run's start that step would never get past that row. The next
+  // page starts with the last shown cell, and no later than the last full page.
   static void NextItem(int uiId, int itemId);
   static void PreItem(int uiId, int itemId);
   static void NextPage(int uiId, int itemId);

@@ -154,15 +154,18 @@ void XUIText::SetoutLineColor(int uiId, int labelId, float r, float g, float b, 
   const Text* label = Get(uiId, labelId);
   if (TextOutline* outline = Companion<TextOutline>(label)) {
     outline->m_OutlineColor = {r, g, b, alpha};
+    outline->Refresh();
   }
   IfFound(Companion<Outline>(label), &Outline::SetEffectColor, Color{r, g, b, alpha});
 }
 
 void XUIText::SetTextGradientColor(int uiId, int labelId, std::string_view topColor,
                                    std::string_view bottomColor) {
-  if (Gradient* gradient = Companion<Gradient>(Get(uiId, labelId))) {
+  Text* label = Get(uiId, labelId);
+  if (Gradient* gradient = Companion<Gradient>(label)) {
     gradient->topColor = ToColor32(ParseOrClear(topColor));
     gradient->bottomColor = ToColor32(ParseOrClear(bottomColor));
+    label->SetVerticesDirty();
   }
 }
 

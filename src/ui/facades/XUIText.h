@@ -58,7 +58,7 @@ public:
   // For an Outline and a TextOutline.
   static void SetTextOutLineColor(int uiId, int labelId, std::string_view color);
   static void SetoutLineColor(int uiId, int labelId, float r, float g, float b, float alpha);
-  // The first shows at the text's next rebuild, the second at once and always opaque.
+  // Both show in the next frame; the second is always opaque.
   static void SetTextGradientColor(int uiId, int labelId, std::string_view topColor,
                                    std::string_view bottomColor);
   static void SetTextNewGradient(int uiId, int labelId, std::string_view top,

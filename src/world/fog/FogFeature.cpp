@@ -14,6 +14,10 @@ void FogFeature::AddRenderPasses(RenderContext& context) {
   context.EnqueuePass(mPass);
 }
 
+bool FogFeature::AddsPassesFor(const Camera& camera) const {
+  return Volume::Blend<FogVolme>(camera).IsActive();
+}
+
 void FogFeature::FogPass::Execute(const RenderContext& context) {
   static const PropertyId MAIN_TEXTURE = "_MainTex";
   static const PropertyId COPY = "_TempTargetColorTint";

@@ -24,6 +24,7 @@ public:
 
   void Create() override { mPass.renderPassEvent = PassEvent; }
   void AddRenderPasses(RenderContext& context) override;
+  bool AddsPassesFor(const Camera& camera) const override;
 
   RenderPassEvent PassEvent = RenderPassEvent::BeforeRenderingPostProcessing;
   Ref<Material> distanceMaterial;

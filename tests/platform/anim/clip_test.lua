@@ -59,6 +59,18 @@ check.case("a higher layer takes its weight first, whatever its value", function
   Host.Frames(1)
 end)
 
+check.case("a cubic track leaves each key at the slope it gives, or flat without one", function()
+  local player, arm = spawn("Puppet", Engine.Animation)
+  player:AddClip(Engine.Resources.Load("swing"), "swing")
+  local state = player:GetState("swing")
+  state.enabled, state.weight, state.layer = true, 1, 1
+  for time, position in pairs({ [0.5] = vec(1, 0.5), [1.5] = vec(1, 1) }) do
+    state.time = time
+    player:Sample()
+    near(arm.localPosition, position)
+  end
+end)
+
 check.case("a model brings its clips and a player", function()
   local buoy = stage.spawn("Buoy")
   Host.Frames(75)

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
@@ -7,42 +6,18 @@
 #include "support/ChildProcess.h"
 #include "support/Paths.h"
 #include "support/Process.h"
+#include "support/VirtualDisplay.h"
 
 namespace gannet {
 namespace {
 
-// A virtual display, whose picture is the file "Xvfb_screen0" in the folder.
-class VirtualDisplay {
-public:
-  explicit VirtualDisplay(const std::string& folder) {
-    int ends[2];
-    if (pipe(ends) != 0) {
-      throw std::runtime_error("no pipe");
-    }
-    mServer.emplace(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                                 "640x480x24", "-fbdir", folder, "-nolisten", "tcp", "-terminate"},
-        std::vector<std::string>{}, std::vector{ends[1]});
-    close(ends[1]);
-    for (char digit = 0; read(ends[0], &digit, 1) == 1 && IsDigit(digit);) {
-      name += digit;
-    }
-    close(ends[0]);
-  }
-
-  std::string name = ":";
-
-private:
-  std::optional<test::ChildProcess> mServer;
-};
-
 TEST(Window, ShowsFramesAndTakesRealInput) {
   const test::TempFolder folder;
-  const VirtualDisplay display(folder.Path());
+  const test::VirtualDisplay display("640x480", folder.Path());
   test::ChildProcess gannet(
       {test::ExecutablePath(), "run", "--size", "320x240", "--data", folder.Path(), "--script",
        test::SourcePath("tests/platform/host/window.lua")},
-      {"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+      {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
        "LSAN_OPTIONS=suppressions=" + test::SourcePath("tests/platform/host/window-leaks.txt"),
        "GANNET_TESTS=" + test::SourcePath("tests")});
   EXPECT_EQ(gannet.Wait(), 0);
@@ -53,11 +28,11 @@ TEST(Window, PlaysSoundsOnTheSystemOutput) {
   const test::ProcessResult packed = test::RunGannet(
       {"pack", test::SourcePath("tests/platform/media/content"), folder / "package"});
   ASSERT_EQ(packed.status, 0) << packed.output;
-  const VirtualDisplay display(folder.Path());
+  const test::VirtualDisplay display("640x480", folder.Path());
   test::ChildProcess gannet(
       {test::ExecutablePath(), "run", folder / "package", "--size", "320x240", "--data",
        folder.Path(), "--script", test::SourcePath("tests/platform/host/sound.lua")},
-      {"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
+      {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk",
        "SDL_DISKAUDIOFILE=" + (folder / "output.raw"),
        "LSAN_OPTIONS=suppressions=" + test::SourcePath("tests/platform/host/window-leaks.txt"),
        "GANNET_TESTS=" + test::SourcePath("tests")});
@@ -65,6 +40,44 @@ TEST(Window, PlaysSoundsOnTheSystemOutput) {
   const std::string output =
       files::IsFile(folder / "output.raw") ? files::Read(folder / "output.raw") : "";
   EXPECT_NE(output.find_first_not_of('\0'), std::string::npos) << output.size() << " bytes";
+}
+
+// Frames go straight into the window's framebuffer, and through a texture only for what reads the
+// picture: these scripts check pixels of every such case, and must see what they see headless.
+TEST(Window, TheDrawingTestsSeeTheirPicturesInAWindowToo) {
+  const test::TempFolder folder;
+  const test::VirtualDisplay display("720x1280");
+  for (const std::string script :
+       {"platform/render/cameras_test.lua", "platform/render/effects_test.lua",
+        "platform/render/sorting_test.lua", "world/fog/passes_test.lua",
+        "ui/widgets/effects/looks_test.lua"}) {
+    SCOPED_TRACE(script);
+    const std::string path = test::SourcePath("tests/" + script);
+    const std::string data = folder / Replace(script, "/", "_");
+    std::vector<std::string> run = {
+        "/usr/bin/env",
+        "DISPLAY=" + display.Name(),
+        "SDL_VIDEODRIVER=x11",
+        "SDL_AUDIODRIVER=dummy",
+        "LSAN_OPTIONS=suppressions=" + test::SourcePath("tests/platform/host/window-leaks.txt"),
+        "GANNET_TESTS=" + test::SourcePath("tests"),
+        test::ExecutablePath(),
+        "run"};
+    const std::string parent = path.substr(0, path.rfind('/'));
+    for (const std::string& content :
+         {path.substr(0, path.size() - 9) + ".content", parent + "/content"}) {
+      if (files::IsFolder(content)) {
+        const test::ProcessResult packed =
+            test::RunGannet({"pack", content, data + ".package", "--remote", data + ".remote"});
+        ASSERT_EQ(packed.status, 0) << packed.output;
+        run.push_back(data + ".package");
+        break;
+      }
+    }
+    run.insert(run.end(), {"--dt", "0.016666667", "--data", data, "--script", path});
+    const test::ProcessResult played = test::RunProcess(run);
+    EXPECT_EQ(played.status, 0) << played.output;
+  }
 }
 
 TEST(Window, AHeadlessRunWritesItsLastFrame) {

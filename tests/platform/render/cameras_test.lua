@@ -58,6 +58,21 @@ check.case("an overlay camera draws only in a stack, with or without the base's 
   check.pixel(100, 100, "#ff0000")
 end)
 
+check.case("each camera starts with clear depth and stencil", function()
+  stage.reset().cullingMask = 1
+  stage.camera { depth = 1, clearFlags = Engine.CameraClearFlags.Depth, cullingMask = 1 << 5 }
+  Engine.Resources.Load("Stamp", Engine.Shader)
+  stage.mesh("Quad", at(100, 100), stage.material("Test/Stamp", stage.RED))
+  stage.mesh("Quad", at(100, 100), stage.material("Test/Stamp", stage.GREEN)).gameObject.layer = 5
+  Host.Frames(1)
+  check.pixel(100, 100, "#00ff00")
+  stage.mesh("Cube", at(300, 100, 0), stage.material("Unlit/Texture", stage.RED))
+  stage.mesh("Cube", at(300, 100, 200), stage.material("Unlit/Texture", stage.GREEN)).gameObject.layer = 5
+  Host.Frames(1)
+  check.pixel(100, 100, "#00ff00")
+  check.pixel(300, 100, "#00ff00")
+end)
+
 check.case("a target texture borrows depth, and is drawn before the screen or on demand", function()
   stage.reset().cullingMask = 1
   local target = Engine.RenderTexture.GetTemporary(72, 128)

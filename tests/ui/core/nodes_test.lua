@@ -96,3 +96,17 @@ check.case("an effect is clipped to the mask above it, and follows the mask", fu
   Host.Frames(2)
   check.pixel(380, 640, "#00ff00")
 end)
+
+check.case("a name that no bundle holds is reported once each time it is asked for", function()
+  local image = ui.image(ui.screen(), "Icon", BOX)
+  local label = ui.add(ui.node(nil, "Chat"), chatText)
+  ChatTextConfigMgr.Instance:SetKeyToByteLs("[$NOWHERE]", ("😀"):byte(1, 4))
+  ChatTextConfigMgr.Instance:SetKeyForImageName("[$NOWHERE]", "nowhere_emoji")
+  for _ = 1, 2 do
+    Tools.SetTransformImage(image.transform, "nowhere", false)
+    check.logged("资源信息不存在：nowhere", 1)
+    label:SetShowText("😀")
+    check.logged("资源信息不存在：nowhere_emoji", 1)
+  end
+  check.equal(image.sprite, nil)
+end)

@@ -13,6 +13,18 @@ check.case("a character's factors wait for its start, and a release resets it", 
   check.equal({ glow:GetFloat("_SRC_Color"), glow:GetFloat("_AmbientFactor") }, { 5, 1 })
 end)
 
+check.case("factors that wait for a start do not reach the next user of the instance", function()
+  local started, hero = Pools.Get("Hero"), Pools.Get("Hero")
+  hero:SetAdditiveShaderBlend(1, 1, 0, 1)
+  hero:Release()
+  local next = Pools.Get("Hero")
+  Host.Frames(1)
+  local glow = stage.child(next, "Glow", Engine.MeshRenderer).sharedMaterial
+  check.equal({ rawequal(next, hero), glow:GetFloat("_SRC_Color") }, { true, 5 })
+  next:Release()
+  started:Release()
+end)
+
 check.case("blackening and speed reach only the effects that are still attached", function()
   local hero = Pools.Get("Hero")
   local kept, moved = Pools.Get("Sparks"), Pools.Get("Sparks")

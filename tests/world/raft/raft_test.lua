@@ -71,6 +71,13 @@ case("a treasure comes back when its timer lands on zero", function()
   assert(chest.interactable)
 end)
 
+case("a hidden hook man leaves the treasures to others", function()
+  local chest, man = chestAt(4, 0), spawn("Hooker")
+  man.gameObject:SetActive(false)
+  seconds(2)
+  assert(chest.interactable and not copy())
+end)
+
 case("a hook gives up on a treasure that is too far, or gone", function()
   local chest, man = chestAt(15, 0), spawn("Hooker")
   seconds(2)

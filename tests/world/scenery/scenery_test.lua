@@ -30,6 +30,20 @@ check.case("the tiles of a circle keep leaping after the first lap", function()
   check.near(at(orbit, "Ship"), vec(10 * math.cos(math.rad(40)), 2, -10 * math.sin(math.rad(40))), 0.01)
 end)
 
+check.case("a lap whose callback raises still snaps back", function()
+  local lap = stage.spawn("Lap")
+  local world, laps = lap:GetComponent(ZLoopWorld), 0
+  world.onLoop = ZLoopWorld.OnLoop(function()
+    laps = laps + 1
+    error("no lap")
+  end)
+  Host.Frames(1000)
+  check.equal(laps, 1)
+  check.logged("no lap", 1)
+  check.near(world.moveObject.transform.position.z, 66.5, 0.3)
+  Engine.Object.DestroyImmediate(lap)
+end)
+
 check.case("fog hides the snap at the end of each lap", function()
   local lap = stage.spawn("Lap")
   local world, laps = lap:GetComponent(ZLoopWorld), 0

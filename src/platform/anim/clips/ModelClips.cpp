@@ -21,9 +21,17 @@ std::vector<ClipTrack> MakeTracks(const ModelAnimation& animation) {
   std::vector<ClipTrack> tracks;
   for (const ModelChannel& channel : animation.channels) {
     ClipTrack track{channel.path, PropertyName(channel.property), {}};
-    track.keys.interpolation = channel.stepped ? Interpolation::Step : Interpolation::Linear;
+    using From = ModelChannel::Interpolation;
+    track.keys.interpolation = channel.interpolation == From::Step    ? Interpolation::Step
+                               : channel.interpolation == From::Cubic ? Interpolation::Cubic
+                                                                      : Interpolation::Linear;
     for (size_t i = 0; i < channel.times.size(); ++i) {
-      track.keys.Add(channel.times[i], channel.values.at(i));
+      if (channel.interpolation == From::Cubic) {
+        track.keys.Add(channel.times[i], channel.values.at(i),
+                       {channel.inTangents.at(i), channel.outTangents.at(i)});
+      } else {
+        track.keys.Add(channel.times[i], channel.values.at(i));
+      }
     }
     tracks.push_back(std::move(track));
   }

@@ -63,6 +63,9 @@ Vector4 PoseBlender::Sample(const ClipTrack& track, float time, bool isRotation)
   if (IsEuler(track)) {
     return ToNumbers(FromEuler(Vector3(track.keys.ValueAt(time))));
   }
+  if (track.keys.interpolation == Interpolation::Cubic) {
+    return ToNumbers(ToRotation(track.keys.ValueAt(time)));
+  }
   const KeyTrack::Span span = track.keys.SpanAt(time);
   return ToNumbers(Slerp(ToRotation(span.from), ToRotation(span.to), span.fraction));
 }

@@ -15,7 +15,8 @@ void DescribeClip(TypeRegistry& types) {
   types
       .Enum<Interpolation>("Engine.Interpolation", {{"Linear", Interpolation::Linear},
                                                     {"Step", Interpolation::Step},
-                                                    {"Smooth", Interpolation::Smooth}})
+                                                    {"Smooth", Interpolation::Smooth},
+                                                    {"Cubic", Interpolation::Cubic}})
       .Hidden();
   types.Struct<ClipTrack>("Engine.ClipTrack")
       .Hidden()

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ public:
 
   // Replaces whole rows; `pixels` starts at the first of them.
   virtual void Upload(int firstRow, int rowCount, const std::uint8_t* pixels) = 0;
+
+  // Never the same for two textures of one process, as an address may be.
+  const std::uint64_t id = ++sLastId;
+
+private:
+  static inline std::uint64_t sLastId = 0;
 };
 
 // The inputs of a vertex shader, in the order of their locations.
@@ -87,6 +94,15 @@ struct DrawCall {
   GpuMesh& mesh;
   std::size_t firstIndex;
   std::size_t indexCount;
+  // The call draws over the whole viewport, as a copy or a full-screen effect does.
+  bool coversViewport = false;
+};
+
+// Pixels that clears and copies have covered since the device was made: the work of full-screen
+// passes, which a frame should ask for as seldom as it can.
+struct PassPixels {
+  int64_t cleared = 0;
+  int64_t copied = 0;
 };
 
 // All that the renderer asks of a graphics API. The process has one, made on first use.
@@ -106,16 +122,30 @@ public:
   virtual std::unique_ptr<GpuProgram> CreateProgram(const std::string& source,
                                                     std::string& error) = 0;
 
-  // Directs Clear and Draw. Either texture may be null; two must have the same size.
+  // The window's framebuffer, standing in for a texture of its size. It has a depth and stencil
+  // buffer of its own, so the target takes no depth texture with it. It cannot be sampled; Copy
+  // reads it.
+  virtual std::unique_ptr<GpuTexture> CreateWindowTarget(int width, int height) = 0;
+
+  // Directs Clear and Draw. Either texture may be null; two must have the same size. With the
+  // window, the depth texture is ignored.
   virtual void SetTarget(GpuTexture* color, GpuTexture* depth, const PixelRect& viewport) = 0;
-  virtual void ClearColor(const std::array<float, 4>& color) = 0;
-  virtual void ClearDepthAndStencil() = 0;
+  // Of the viewport: the colour when one is given, and depth and stencil when asked. A clear waits
+  // for the next use of the target, so that clears in a row become one; depth and stencil that
+  // nothing has written since their last clear are not cleared again.
+  virtual void Clear(const std::optional<std::array<float, 4>>& color, bool depthAndStencil) = 0;
   virtual void Draw(const DrawCall& call) = 0;
 
   // These leave the target undefined.
   virtual void CopyDepth(GpuTexture& source, GpuTexture& destination) = 0;
   virtual Bitmap ReadPixels(GpuTexture& source, const PixelRect& area) = 0;
-  virtual void CopyToWindow(GpuTexture& source, int windowWidth, int windowHeight) = 0;
+  // The colours of an area into an area of another texture, filtered when their sizes differ.
+  virtual void Copy(GpuTexture& source, const PixelRect& from, GpuTexture& destination,
+                    const PixelRect& to) = 0;
+  // Carries out what waits, before the window shows the frame.
+  virtual void Flush() = 0;
+
+  virtual PassPixels CountPassPixels() const = 0;
 };
 
 }  // namespace gannet

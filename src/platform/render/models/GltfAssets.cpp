@@ -13,8 +13,8 @@ namespace {
 // Joins the primitives of one mesh.
 class MeshReader {
 public:
-  MeshReader(const GltfDocument& document, size_t boneCount)
-      : mDocument(document), mBoneCount(boneCount) {}
+  MeshReader(const GltfDocument& document, size_t boneCount, std::span<const double> weights)
+      : mDocument(document), mBoneCount(boneCount), mWeightsOfTargets(weights) {}
 
   void Add(const tinygltf::Primitive& primitive) {
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) {
@@ -26,6 +26,7 @@ public:
     mCount = positions ? At(mDocument.Model().accessors, *positions).count : 0;
     mBuilder.vertices.resize(mFirst + CheckedCount(mCount, Mesh::MAX_VERTICES - mFirst));
     ReadVertices();
+    ReadMorphTargets();
     ReadSkin();
     ReadTriangles();
   }
@@ -77,6 +78,53 @@ private:
     });
   }
 
+  // The shape that the default weights give is drawn, and it does not change.
+  void ReadMorphTargets() {
+    bool isMoved = false;
+    for (size_t i = 0; i < mPrimitive->targets.size(); ++i) {
+      const std::map<std::string, int>& target = mPrimitive->targets[i];
+      if (std::ranges::any_of(target, [](const auto& entry) {
+            return entry.first != "POSITION" && entry.first != "NORMAL";
+          })) {
+        mDocument.WarnUnread(
+            "a morph target of an attribute other than position and normal (the attribute keeps "
+            "its base values)");
+      }
+      const float weight =
+          i < mWeightsOfTargets.size() ? static_cast<float>(mWeightsOfTargets[i]) : 0;
+      if (weight == 0) {
+        continue;
+      }
+      isMoved = true;
+      MoveAttribute(target, "POSITION", [weight](Vertex& vertex, Vector4 change) {
+        vertex.position += weight * GltfDocument::MirrorPoint(change);
+      });
+      MoveAttribute(target, "NORMAL", [weight](Vertex& vertex, Vector4 change) {
+        vertex.normal += weight * GltfDocument::MirrorPoint(change);
+      });
+    }
+    if ((mChannels & VertexChannels::NORMAL) != 0 && isMoved) {
+      for (size_t i = mFirst; i < mFirst + mCount; ++i) {
+        mBuilder.vertices[i].normal = Normalized(mBuilder.vertices[i].normal);
+      }
+    }
+  }
+
+  template <class Move>
+  void MoveAttribute(const std::map<std::string, int>& target, const char* name, Move move) {
+    const int* accessor = Find(target, name);
+    if (accessor == nullptr) {
+      return;
+    }
+    const std::vector<Vector4> changes = mDocument.ReadVectors(*accessor);
+    if (changes.size() != mCount) {
+      throw FormatException("a morph target's {} does not have one value for each vertex", name);
+    }
+    for (size_t i = 0; i < mCount; ++i) {
+      move(mBuilder.vertices[mFirst + i], changes[i]);
+    }
+  }
+
   void ReadSkin() {
     if (mBoneCount == 0) {
       return;
@@ -116,6 +164,7 @@ private:
 
   const GltfDocument& mDocument;
   size_t mBoneCount;
+  std::span<const double> mWeightsOfTargets;
   MeshBuilder mBuilder;
   std::vector<BoneWeight> mWeights;
   std::vector<SubMesh> mSubMeshes;
@@ -253,18 +302,21 @@ std::pair<Sampling, bool> SamplingOf(const tinygltf::Sampler& sampler) {
 
 }  // namespace
 
-Ref<Mesh> GltfAssets::GetMesh(int index, int skin) {
-  Ref<Mesh>& mesh = mMeshes[{index, skin}];
+Ref<Mesh> GltfAssets::GetMesh(int index, int skin, std::span<const double> weights) {
+  const tinygltf::Mesh& source = At(mDocument.Model().meshes, index);
+  // A node's own weights are for its instance of the mesh.
+  const std::span<const double> own = weights.empty() ? std::span(source.weights) : weights;
+  const std::vector<double> chosen(own.begin(), own.end());
+  Ref<Mesh>& mesh = mMeshes[{index, skin, chosen}];
   if (mesh) {
     return mesh;
   }
-  const tinygltf::Mesh& source = At(mDocument.Model().meshes, index);
   mesh = Create<Mesh>();
   Add(mesh, source.name);
   if (skin != NO_SKIN) {
     mesh->bindPoses = ReadBindPoses(mDocument, At(mDocument.Model().skins, skin));
   }
-  MeshReader reader(mDocument, mesh->bindPoses.size());
+  MeshReader reader(mDocument, mesh->bindPoses.size(), chosen);
   for (const tinygltf::Primitive& primitive : source.primitives) {
     reader.Add(primitive);
   }

@@ -20,8 +20,9 @@ public:
 
   GltfAssets(const GltfDocument& document, AssetFile& file) : mDocument(document), mFile(file) {}
 
-  // One sub-mesh, and one material, for each primitive.
-  Ref<Mesh> GetMesh(int mesh, int skin);
+  // One sub-mesh, and one material, for each primitive. Morph targets take the weights given, or
+  // else the mesh's own.
+  Ref<Mesh> GetMesh(int mesh, int skin, std::span<const double> weights);
   std::vector<Ref<Material>> GetMaterials(int mesh);
 
 private:
@@ -37,7 +38,7 @@ private:
 
   const GltfDocument& mDocument;
   AssetFile& mFile;
-  std::map<std::pair<int, int>, Ref<Mesh>> mMeshes;
+  std::map<std::tuple<int, int, std::vector<double>>, Ref<Mesh>> mMeshes;
   std::map<int, Ref<Material>> mMaterials;
   std::map<std::pair<int, int>, Ref<Texture>> mTextures;  // by image and sampler
 };

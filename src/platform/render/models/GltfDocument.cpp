@@ -6,12 +6,15 @@
 #include "platform/base/Console.h"
 #include "platform/base/Text.h"
 #include "platform/io/Json.h"
+#include "platform/render/meshes/Mesh.h"
 
 namespace gannet {
 namespace {
 
 constexpr std::string_view BINARY_MAGIC = "glTF";
 constexpr size_t BINARY_HEADER_SIZE = 20;
+// Elements in an accessor without a view: as many as a mesh may have vertices.
+constexpr size_t MAX_ZEROS = Mesh::MAX_VERTICES;
 
 template <class T>
 T ReadRaw(const void* bytes) {
@@ -26,18 +29,18 @@ double ReadInteger(const void* bytes, bool normalized) {
   return normalized ? std::max(value / std::numeric_limits<T>::max(), -1.0) : value;
 }
 
-double ReadComponent(const void* bytes, const tinygltf::Accessor& accessor) {
-  switch (accessor.componentType) {
+double ReadComponent(const void* bytes, int type, bool normalized) {
+  switch (type) {
     case TINYGLTF_COMPONENT_TYPE_BYTE:
-      return ReadInteger<int8_t>(bytes, accessor.normalized);
+      return ReadInteger<int8_t>(bytes, normalized);
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-      return ReadInteger<uint8_t>(bytes, accessor.normalized);
+      return ReadInteger<uint8_t>(bytes, normalized);
     case TINYGLTF_COMPONENT_TYPE_SHORT:
-      return ReadInteger<int16_t>(bytes, accessor.normalized);
+      return ReadInteger<int16_t>(bytes, normalized);
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-      return ReadInteger<uint16_t>(bytes, accessor.normalized);
+      return ReadInteger<uint16_t>(bytes, normalized);
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-      return ReadInteger<uint32_t>(bytes, accessor.normalized);
+      return ReadInteger<uint32_t>(bytes, normalized);
     case TINYGLTF_COMPONENT_TYPE_FLOAT:
       if (const float value = ReadRaw<float>(bytes); std::isfinite(value)) {
         return value;
@@ -156,23 +159,63 @@ Matrix4x4 GltfDocument::MirrorMatrix(const Matrix4x4& matrix) {
 
 GltfDocument::Numbers GltfDocument::ReadNumbers(int index) const {
   const tinygltf::Accessor& accessor = At(mModel->accessors, index);
-  const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
   const int width = tinygltf::GetNumComponentsInType(accessor.type);
-  if (size <= 0 || width <= 0 || accessor.sparse.isSparse || accessor.bufferView < 0) {
-    throw FormatException("accessor {} is sparse or of an unknown type", index);
-  }
-  const std::span<const unsigned char> bytes = ViewBytes(accessor.bufferView);
-  const size_t elementSize = size * width;
-  const size_t stride = std::max(mModel->bufferViews[accessor.bufferView].byteStride, elementSize);
-  const size_t room = bytes.size() - std::min(accessor.byteOffset, bytes.size());
-  if (accessor.count > (room < elementSize ? 0 : (room - elementSize) / stride + 1)) {
-    throw FormatException("accessor {} reaches beyond its buffer view", index);
+  if (tinygltf::GetComponentSizeInBytes(accessor.componentType) <= 0 || width <= 0) {
+    throw FormatException("accessor {} is of an unknown type", index);
   }
   Numbers numbers{static_cast<size_t>(width), {}};
-  numbers.values.resize(CheckedCount(static_cast<long long>(accessor.count) * width));
-  for (size_t i = 0; i < numbers.values.size(); ++i) {
-    numbers.values[i] = ReadComponent(
-        &bytes[accessor.byteOffset + i / width * stride + i % width * size], accessor);
+  const Elements all{accessor.componentType, width, accessor.normalized};
+  // Without a view, an accessor is all zeros, which a sparse one then partly replaces.
+  if (accessor.bufferView >= 0) {
+    numbers.values =
+        ReadElements(all, accessor.bufferView, accessor.byteOffset, accessor.count, true);
+  } else {
+    // No bytes of the file stand for these, so their number has a tighter limit.
+    numbers.values.resize(CheckedCount(accessor.count, MAX_ZEROS) * width);
+  }
+  if (!accessor.sparse.isSparse) {
+    return numbers;
+  }
+  const auto& sparse = accessor.sparse;
+  const size_t count = CheckedCount(sparse.count, accessor.count);
+  if (sparse.indices.byteOffset < 0 || sparse.values.byteOffset < 0 ||
+      (sparse.indices.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
+       sparse.indices.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
+       sparse.indices.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)) {
+    throw FormatException("the sparse part of accessor {} is damaged", index);
+  }
+  const std::vector<double> targets =
+      ReadElements({sparse.indices.componentType, 1, false}, sparse.indices.bufferView,
+                   sparse.indices.byteOffset, count, false);
+  const std::vector<double> values =
+      ReadElements(all, sparse.values.bufferView, sparse.values.byteOffset, count, false);
+  for (size_t i = 0; i < count; ++i) {
+    if (targets[i] >= accessor.count) {
+      throw FormatException("the sparse part of accessor {} replaces element {} of {}", index,
+                            targets[i], accessor.count);
+    }
+    std::copy_n(&values[i * width], width,
+                &numbers.values[static_cast<size_t>(targets[i]) * width]);
+  }
+  return numbers;
+}
+
+std::vector<double> GltfDocument::ReadElements(const Elements& elements, int view, size_t offset,
+                                               size_t count, bool mayStride) const {
+  const std::span<const unsigned char> bytes = ViewBytes(view);
+  const size_t size = tinygltf::GetComponentSizeInBytes(elements.type);
+  const size_t elementSize = size * elements.width;
+  const size_t stride =
+      mayStride ? std::max(mModel->bufferViews[view].byteStride, elementSize) : elementSize;
+  const size_t room = bytes.size() - std::min(offset, bytes.size());
+  if (count > (room < elementSize ? 0 : (room - elementSize) / stride + 1)) {
+    throw FormatException("an accessor reaches beyond its buffer view {}", view);
+  }
+  std::vector<double> numbers(count * elements.width);
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    numbers[i] =
+        ReadComponent(&bytes[offset + i / elements.width * stride + i % elements.width * size],
+                      elements.type, elements.normalized);
   }
   return numbers;
 }

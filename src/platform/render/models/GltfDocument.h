@@ -47,7 +47,18 @@ private:
     std::vector<double> values;
   };
 
+  // How numbers lie in a buffer view.
+  struct Elements {
+    int type = 0;  // of a component
+    int width = 1;
+    bool normalized = false;
+  };
+
   Numbers ReadNumbers(int accessor) const;
+  // `count` elements from `offset` on, each `width` numbers. Only an accessor's own elements follow
+  // the view's stride.
+  std::vector<double> ReadElements(const Elements& elements, int view, size_t offset, size_t count,
+                                   bool mayStride) const;
   std::span<const unsigned char> ViewBytes(int view) const;
 
   std::unique_ptr<tinygltf::Model> mModel;

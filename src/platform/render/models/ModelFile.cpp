@@ -33,6 +33,14 @@ void PlaceByMatrix(const std::vector<double>& numbers, Transform& transform) {
       {Magnitude(axes[0]) * Sign(glm::determinant(axes)), Magnitude(axes[1]), Magnitude(axes[2])});
 }
 
+std::optional<ModelChannel::Property> PropertyOf(std::string_view path) {
+  using Property = ModelChannel::Property;
+  return path == "translation" ? std::optional(Property::Position)
+         : path == "rotation"  ? std::optional(Property::Rotation)
+         : path == "scale"     ? std::optional(Property::Scale)
+                               : std::nullopt;
+}
+
 void Place(const tinygltf::Node& node, Transform& transform) {
   if (!node.matrix.empty()) {
     return PlaceByMatrix(node.matrix, transform);
@@ -57,6 +65,7 @@ public:
       if (mNodes[i].transform) {
         Place(Model().nodes[i], *mNodes[i].transform);
         AddRenderer(Model().nodes[i], mNodes[i].transform->GetGameObject());
+        WarnOfUnread(Model().nodes[i]);
       }
     }
     if (!Model().animations.empty()) {
@@ -113,7 +122,7 @@ private:
     if (node.mesh < 0) {
       return;
     }
-    const Ref<Mesh> mesh = mAssets.GetMesh(node.mesh, node.skin);
+    const Ref<Mesh> mesh = mAssets.GetMesh(node.mesh, node.skin, node.weights);
     if (node.skin == GltfAssets::NO_SKIN) {
       object.AddComponent<MeshFilter>()->sharedMesh = mesh;
       object.AddComponent<MeshRenderer>();
@@ -127,6 +136,17 @@ private:
     object.GetComponent<Renderer>()->SetSharedMaterials(mAssets.GetMaterials(node.mesh));
   }
 
+  // A template is put into scenes that have their own camera and lights, which those of a file
+  // would upset.
+  void WarnOfUnread(const tinygltf::Node& node) const {
+    if (node.camera >= 0) {
+      mDocument.WarnUnread("a camera (its node stays empty)");
+    }
+    if (node.extensions.contains("KHR_lights_punctual")) {
+      mDocument.WarnUnread("a light of KHR_lights_punctual (its node stays empty)");
+    }
+  }
+
   std::vector<ModelAnimation> ReadAnimations() const {
     std::vector<ModelAnimation> animations;
     for (const tinygltf::Animation& source : Model().animations) {
@@ -134,7 +154,12 @@ private:
       animation.name =
           source.name.empty() ? fmt::format("Animation{}", animations.size()) : source.name;
       for (const tinygltf::AnimationChannel& channel : source.channels) {
-        if (channel.target_path != "weights" && At(mNodes, channel.target_node).transform) {
+        if (channel.target_path == "weights") {
+          mDocument.WarnUnread("the animation of morph target weights (the default weights hold)");
+        } else if (!PropertyOf(channel.target_path)) {
+          mDocument.WarnUnread(fmt::format("the animation of \"{}\"", channel.target_path));
+        } else if (channel.target_node >= 0 && At(mNodes, channel.target_node).transform) {
+          // A channel without a node is one that an extension targets.
           animation.channels.push_back(ReadChannel(channel, At(source.samplers, channel.sampler)));
         }
       }
@@ -144,23 +169,40 @@ private:
 
   ModelChannel ReadChannel(const tinygltf::AnimationChannel& source,
                            const tinygltf::AnimationSampler& sampler) const {
-    using Property = ModelChannel::Property;
+    using Interpolation = ModelChannel::Interpolation;
     ModelChannel channel;
     channel.path = mNodes[source.target_node].path;
-    channel.property = source.target_path == "translation" ? Property::Position
-                       : source.target_path == "rotation"  ? Property::Rotation
-                                                           : Property::Scale;
-    channel.stepped = sampler.interpolation == "STEP";
-    // A spline has a tangent on each side of every value; only the values are kept.
-    const size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
+    channel.property = *PropertyOf(source.target_path);
+    channel.interpolation = sampler.interpolation == "STEP"          ? Interpolation::Step
+                            : sampler.interpolation == "CUBICSPLINE" ? Interpolation::Cubic
+                                                                     : Interpolation::Linear;
+    const auto toAxes = [&channel](const Vector4& value) {
+      switch (channel.property) {
+        case ModelChannel::Property::Position:
+          return Vector4(GltfDocument::MirrorPoint(value), 0);
+        case ModelChannel::Property::Rotation:
+          return GltfDocument::MirrorRotation(value);
+        default:
+          return value;
+      }
+    };
+    // A spline has an in-tangent, the value and an out-tangent for each key. Mirroring is linear,
+    // so tangents turn into Gannet's axes as values do.
+    const bool isCubic = channel.interpolation == Interpolation::Cubic;
+    const size_t stride = isCubic ? 3 : 1;
+    const std::vector<Vector4> times = mDocument.ReadVectors(sampler.input);
     const std::vector<Vector4> values = mDocument.ReadVectors(sampler.output);
-    for (const Vector4& time : mDocument.ReadVectors(sampler.input)) {
-      const Vector4 value = At(values, channel.times.size() * stride + stride / 2);
-      channel.times.push_back(time.x);
-      channel.values.push_back(
-          channel.property == Property::Position   ? Vector4(GltfDocument::MirrorPoint(value), 0)
-          : channel.property == Property::Rotation ? GltfDocument::MirrorRotation(value)
-                                                   : value);
+    if (values.size() / stride < times.size()) {
+      throw FormatException("the animation of \"{}\" has {} keys but {} values", channel.path,
+                            times.size(), values.size());
+    }
+    for (size_t i = 0; i < times.size(); ++i) {
+      channel.times.push_back(times[i].x);
+      channel.values.push_back(toAxes(values[i * stride + stride / 2]));
+      if (isCubic) {
+        channel.inTangents.push_back(toAxes(values[i * stride]));
+        channel.outTangents.push_back(toAxes(values[i * stride + 2]));
+      }
     }
     if (channel.times.empty() || channel.times[0] < 0 || !std::ranges::is_sorted(channel.times)) {
       throw FormatException("the keys of \"{}\" are missing or out of order", channel.path);

@@ -13,12 +13,16 @@ class GameObject;
 // The keys of one property of one node, already in Gannet's axes. Times are finite and ascending.
 struct ModelChannel {
   enum class Property { Position, Rotation, Scale };
+  enum class Interpolation { Linear, Step, Cubic };
 
   std::string path;  // from the model's root
   Property property = Property::Position;
-  bool stepped = false;  // else linear
+  Interpolation interpolation = Interpolation::Linear;
   std::vector<float> times;
   std::vector<Vector4> values;  // one for each time; a rotation is (x, y, z, w)
+  // For Cubic, one of each for each time: the slopes, in value per second, on either side of it.
+  std::vector<Vector4> inTangents;
+  std::vector<Vector4> outTangents;
 };
 
 struct ModelAnimation {

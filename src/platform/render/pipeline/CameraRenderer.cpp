@@ -56,10 +56,16 @@ bool DrawsAsOverlay(const Ref<Camera>& camera) {
 void CameraRenderer::Draw(Camera& camera, RenderTexture& target, RenderPipelineAsset& asset) {
   mAsset = &asset;
   const PixelRect area = camera.GetPixelRect();
-  if (area == target.GetPixelRect() && !camera.onRenderImage) {
-    DrawStack(camera, target);
-  } else if (!area.IsEmpty()) {
+  if (area.IsEmpty()) {
+    return;
+  }
+  // Passes and effects read the picture as a texture of exactly the camera's size, and a listener
+  // is given one; everything else draws straight into the target.
+  const bool isWhole = area == target.GetPixelRect() && !target.IsWindow();
+  if (camera.onRenderImage || (!isWhole && ReadsPicture(camera))) {
     DrawThroughCopy(camera, target, area);
+  } else {
+    DrawStack(camera, target, area);
   }
 }
 
@@ -88,7 +94,7 @@ void CameraRenderer::DrawThroughCopy(Camera& camera, RenderTexture& target, cons
     painter.SetTarget(*picture, nullptr);
     painter.Copy(target, area);
   }
-  DrawStack(camera, *picture);
+  DrawStack(camera, *picture, (*picture).GetPixelRect());
 
   std::optional<TemporaryTexture> shown;
   if (camera.onRenderImage) {
@@ -102,29 +108,30 @@ void CameraRenderer::DrawThroughCopy(Camera& camera, RenderTexture& target, cons
   painter.Copy(result, result.GetPixelRect());
 }
 
-void CameraRenderer::DrawStack(Camera& camera, RenderTexture& color) {
-  const TemporaryTexture depth(color.GetWidth(), color.GetHeight(), RenderTextureFormat::Depth);
-  const auto clearDepth = [&] {
-    Painter::Get().SetTarget(color, depth.Get());
-    GraphicsDevice::Get().ClearDepthAndStencil();
-  };
-  clearDepth();
-  if (ClearsColor(camera)) {
-    Painter::Get().Clear(camera.backgroundColor);
+void CameraRenderer::DrawStack(Camera& camera, RenderTexture& color, const PixelRect& area) {
+  std::optional<TemporaryTexture> borrowed;
+  if (!color.IsWindow()) {
+    borrowed.emplace(color.GetWidth(), color.GetHeight(), RenderTextureFormat::Depth);
   }
-  DrawOne(camera, camera.GetAspect(), color, *depth);
+  RenderTexture* const depth = borrowed ? borrowed->Get() : nullptr;
+  const auto clear = [&](std::optional<Color> background) {
+    Painter::Get().SetTarget(color, depth, area);
+    Painter::Get().Clear(background, true);
+  };
+  clear(ClearsColor(camera) ? std::optional(camera.backgroundColor) : std::nullopt);
+  DrawOne(camera, camera.GetAspect(), color, depth, area);
   for (const Ref<Camera>& overlay : camera.cameraStack) {
     if (DrawsAsOverlay(overlay)) {
       if (overlay->clearDepth) {
-        clearDepth();
+        clear(std::nullopt);
       }
-      DrawOne(*overlay, camera.GetAspect(), color, *depth);
+      DrawOne(*overlay, camera.GetAspect(), color, depth, area);
     }
   }
 }
 
 void CameraRenderer::DrawOne(Camera& camera, float aspect, RenderTexture& color,
-                             RenderTexture& depth) {
+                             RenderTexture* depth, const PixelRect& area) {
   Painter& painter = Painter::Get();
   const CameraView view(camera, aspect);
   RenderContext context{camera, color, mPasses};
@@ -133,20 +140,21 @@ void CameraRenderer::DrawOne(Camera& camera, float aspect, RenderTexture& color,
   painter.SetView(view);
 
   RunPassesBefore(RenderPassEvent::AfterRenderingOpaques, context);
-  painter.SetTarget(color, &depth);
+  painter.SetTarget(color, depth, area);
   painter.Draw(mList.Opaque());
 
   std::optional<PublishedCopy> sceneDepth;
   std::optional<PublishedCopy> sceneColor;
-  if (camera.requiresDepthTexture || IsAskedFor(RenderPassInput::Depth)) {
-    sceneDepth.emplace("_CameraDepthTexture", depth);
+  // Only the window lacks a depth texture, and what asks for one never draws straight into it.
+  if (depth != nullptr && (camera.requiresDepthTexture || IsAskedFor(RenderPassInput::Depth))) {
+    sceneDepth.emplace("_CameraDepthTexture", *depth);
   }
   if (camera.requiresColorTexture || IsAskedFor(RenderPassInput::Color)) {
     sceneColor.emplace("_CameraOpaqueTexture", color);
   }
 
   RunPassesBefore(RenderPassEvent::AfterRenderingTransparents, context);
-  painter.SetTarget(color, &depth);
+  painter.SetTarget(color, depth, area);
   painter.Draw(mList.Transparent());
 
   RunPassesBefore(RenderPassEvent::AfterRenderingPostProcessing, context);
@@ -156,16 +164,35 @@ void CameraRenderer::DrawOne(Camera& camera, float aspect, RenderTexture& color,
   RunPassesBefore(RenderPassEvent{INT32_MAX}, context);
 }
 
+bool CameraRenderer::ReadsPicture(const Camera& camera) const {
+  const auto reads = [this](const Camera& drawn) {
+    const RendererData* renderer = RendererOf(drawn);
+    const auto hasWork = [&drawn](const std::shared_ptr<RendererFeature>& feature) {
+      return feature && feature->isActive && feature->AddsPassesFor(drawn);
+    };
+    return drawn.requiresColorTexture || drawn.requiresDepthTexture ||
+           (drawn.renderPostProcessing && Volume::Blend<Bloom>(drawn).IsActive()) ||
+           (renderer != nullptr && std::ranges::any_of(renderer->rendererFeatures, hasWork));
+  };
+  return reads(camera) || std::ranges::any_of(camera.cameraStack, [&](const Ref<Camera>& overlay) {
+           return DrawsAsOverlay(overlay) && reads(*overlay);
+         });
+}
+
+const RendererData* CameraRenderer::RendererOf(const Camera& camera) const {
+  const auto& renderers = mAsset->renderers;
+  const int index = InRange(renderers, camera.rendererIndex) ? camera.rendererIndex : 0;
+  return renderers.empty() ? nullptr : renderers[index].get();
+}
+
 void CameraRenderer::QueuePasses(RenderContext& context) {
   mPasses.clear();
   mPassesRun = 0;
-  const auto& renderers = mAsset->renderers;
-  const int index =
-      InRange(renderers, context.camera.rendererIndex) ? context.camera.rendererIndex : 0;
-  if (renderers.empty() || !renderers[index]) {
+  const RendererData* renderer = RendererOf(context.camera);
+  if (renderer == nullptr) {
     return;
   }
-  for (const std::shared_ptr<RendererFeature>& feature : renderers[index]->rendererFeatures) {
+  for (const std::shared_ptr<RendererFeature>& feature : renderer->rendererFeatures) {
     if (!feature || !feature->isActive) {
       continue;
     }

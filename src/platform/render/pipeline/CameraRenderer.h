@@ -23,8 +23,11 @@ public:
 
 private:
   void DrawThroughCopy(Camera& camera, RenderTexture& target, const PixelRect& area);
-  void DrawStack(Camera& camera, RenderTexture& color);
-  void DrawOne(Camera& camera, float aspect, RenderTexture& color, RenderTexture& depth);
+  void DrawStack(Camera& camera, RenderTexture& color, const PixelRect& area);
+  void DrawOne(Camera& camera, float aspect, RenderTexture& color, RenderTexture* depth,
+               const PixelRect& area);
+  bool ReadsPicture(const Camera& camera) const;
+  const RendererData* RendererOf(const Camera& camera) const;
   void QueuePasses(RenderContext& context);
   void RunPassesBefore(RenderPassEvent event, const RenderContext& context);
   bool IsAskedFor(RenderPassInput input) const;

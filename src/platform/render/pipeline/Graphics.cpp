@@ -32,8 +32,11 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, Material* mater
   if (material != nullptr && pass != ALL_PASSES) {
     At(material->GetShader().Definition().passes, pass);
   }
-  if (&from == &to) {
-    const TemporaryTexture copy(to.GetWidth(), to.GetHeight());
+  const auto* fromTarget = dynamic_cast<const RenderTexture*>(&from);
+  const bool isFromWindow = fromTarget != nullptr && fromTarget->IsWindow();
+  // A material samples its source, and the window can only be copied.
+  if (&from == &to || (isFromWindow && material != nullptr)) {
+    const TemporaryTexture copy(from.GetWidth(), from.GetHeight());
     Cover(from, *copy, nullptr, ALL_PASSES);
     Cover(*copy, to, material, pass);
   } else {

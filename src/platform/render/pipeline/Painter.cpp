@@ -5,6 +5,14 @@
 #include "platform/render/meshes/MeshBuilder.h"
 
 namespace gannet {
+namespace {
+
+bool IsWindow(const Texture& texture) {
+  const auto* target = dynamic_cast<const RenderTexture*>(&texture);
+  return target != nullptr && target->IsWindow();
+}
+
+}  // namespace
 
 Painter& Painter::Get() {
   return Immortal<Painter>();
@@ -25,8 +33,10 @@ void Painter::SetTarget(RenderTexture& color, RenderTexture* depth) {
   SetTarget(color, depth, color.GetPixelRect());
 }
 
-void Painter::Clear(const Color& color) {
-  GraphicsDevice::Get().ClearColor({color.r, color.g, color.b, color.a});
+void Painter::Clear(std::optional<Color> color, bool depthAndStencil) {
+  GraphicsDevice::Get().Clear(
+      color ? std::optional(std::array{color->r, color->g, color->b, color->a}) : std::nullopt,
+      depthAndStencil);
 }
 
 void Painter::Draw(std::span<const DrawItem> items) {
@@ -52,6 +62,12 @@ void Painter::Cover(Texture& source, Material& material, int pass) {
 }
 
 void Painter::Copy(Texture& source, const PixelRect& area) {
+  if (IsWindow(source)) {
+    // The window cannot be sampled, but the device can copy from it.
+    GraphicsDevice::Get().Copy(source.OnDevice(), area, mColor->OnDevice(), mViewport);
+    BindTarget();
+    return;
+  }
   static const PropertyId TILING("_MainTex_ST");
   Material& material = SharedAsset(mCopyMaterial, "Copy");
   material.SetShader(Shader::Find("Hidden/Copy"));
@@ -62,7 +78,9 @@ void Painter::Copy(Texture& source, const PixelRect& area) {
 
 void Painter::BindTarget() {
   GpuTexture& color = mColor->OnDevice();
-  GraphicsDevice::Get().SetTarget(&color, mDepth ? &mDepth->OnDevice() : nullptr, mViewport);
+  // The window has a depth and stencil buffer of its own.
+  GpuTexture* depth = mDepth && !mColor->IsWindow() ? &mDepth->OnDevice() : nullptr;
+  GraphicsDevice::Get().SetTarget(&color, depth, mViewport);
 }
 
 void Painter::Draw(const DrawItem& item, int pass) {
@@ -93,13 +111,16 @@ bool Painter::DrawPass(const DrawItem& item, int pass) {
                           ? Sample(mInputs.TextureOf(variant.inputs[i].id))
                           : UniformValue{mInputs.Numbers(variant.inputs[i]), nullptr, {}});
   }
-  GraphicsDevice::Get().Draw({*variant.program, mValues,
-                              mInputs.StateOf(shader.Definition().passes[pass]),
-                              item.mesh->OnDevice(), item.firstIndex, item.indexCount});
+  GraphicsDevice::Get().Draw(
+      {*variant.program, mValues, mInputs.StateOf(shader.Definition().passes[pass]),
+       item.mesh->OnDevice(), item.firstIndex, item.indexCount, item.coversTarget});
   return true;
 }
 
 UniformValue Painter::Sample(Texture& texture) {
+  if (IsWindow(texture)) {
+    throw InvalidOperationException("The window's picture cannot be sampled; copy it first");
+  }
   // Reading the texture that is being drawn into has no defined result.
   Texture& read = &texture == mColor.Get() ? Texture2D::Clear() : texture;
   const bool isNew = !read.IsOnDevice();

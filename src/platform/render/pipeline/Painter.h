@@ -17,11 +17,12 @@ public:
   void SetTarget(RenderTexture& color, RenderTexture* depth, const PixelRect& viewport);
   void SetTarget(RenderTexture& color, RenderTexture* depth);
 
-  void Clear(const Color& color);
+  // The colour when one is given; depth and stencil when asked.
+  void Clear(std::optional<Color> color, bool depthAndStencil = false);
   void Draw(std::span<const DrawItem> items);
   // Covers the viewport with the source, through one pass of the material or all.
   void Cover(Texture& source, Material& material, int pass);
-  // Covers the viewport with an area of the source.
+  // Covers the viewport with an area of the source, which may be the window.
   void Copy(Texture& source, const PixelRect& area);
 
 private:

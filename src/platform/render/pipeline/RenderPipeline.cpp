@@ -21,6 +21,8 @@ struct Pipeline {
   std::vector<DrawSource*> sources;
   Ref<RenderPipelineAsset> asset;
   Ref<RenderTexture> screen;
+  // The window, when the screen is a texture of another size.
+  Ref<RenderTexture> window;
   CameraRenderer cameraRenderer{Collect};
   DrawList overlay;
   std::vector<Ref<Camera>> baseCameras;
@@ -30,6 +32,18 @@ struct Pipeline {
 
 Pipeline& State() {
   return Immortal<Pipeline>();
+}
+
+// Kept, like every colour format, with eight bits a channel; without alpha, like the window.
+constexpr RenderTextureFormat SCREEN_FORMAT = RenderTextureFormat::RGB565;
+
+RenderTexture& WindowTarget(Vector2Int size) {
+  Ref<RenderTexture>& window = State().window;
+  if (window && window->GetSize() != Vector2(size)) {
+    DestroyImmediate(window);
+  }
+  return SharedAsset(window, "Window",
+                     [size] { return RenderTexture::ForWindow(size.x, size.y, SCREEN_FORMAT); });
 }
 
 void Collect(const CameraView& view, DrawList& list) {
@@ -88,14 +102,35 @@ void DrawOverlay() {
   if (list.Opaque().empty() && list.Transparent().empty()) {
     return;
   }
-  const TemporaryTexture stencil(Screen::Width(), Screen::Height(), RenderTextureFormat::Depth);
+  RenderTexture& screen = RenderPipeline::ScreenTexture();
+  // The window has a stencil buffer of its own.
+  std::optional<TemporaryTexture> stencil;
+  if (!screen.IsWindow()) {
+    stencil.emplace(Screen::Width(), Screen::Height(), RenderTextureFormat::Depth);
+  }
   Painter& painter = Painter::Get();
   painter.SetView(view);
-  painter.SetTarget(RenderPipeline::ScreenTexture(), stencil.Get());
-  GraphicsDevice::Get().ClearDepthAndStencil();
+  painter.SetTarget(screen, stencil ? stencil->Get() : nullptr);
+  painter.Clear(std::nullopt, true);
   painter.Draw(list.Opaque());
   painter.Draw(list.Transparent());
 }
+
+// Clears the screen once a frame, before the first camera that draws into it, so that the
+// camera's own clear joins this one.
+class ScreenClear {
+public:
+  void Before(const Camera* camera) {
+    if (!mIsDone && (camera == nullptr || !camera->targetTexture)) {
+      mIsDone = true;
+      Painter::Get().SetTarget(RenderPipeline::ScreenTexture(), nullptr);
+      Painter::Get().Clear(Color::BLACK, true);
+    }
+  }
+
+private:
+  bool mIsDone = false;
+};
 
 bool AnyCameraIsListenedTo() {
   return std::ranges::any_of(Camera::AllEnabled(),
@@ -132,22 +167,32 @@ void RenderPipeline::RunFrame() {
     DrawFrame();
   }
   if (Window::IsOpen()) {
-    const Vector2Int size = Window::PixelSize();
-    GraphicsDevice::Get().CopyToWindow(ScreenTexture().OnDevice(), size.x, size.y);
+    GraphicsDevice& device = GraphicsDevice::Get();
+    RenderTexture& screen = ScreenTexture();
+    if (!screen.IsWindow()) {
+      // The screen has been given a size of its own, and is shown scaled.
+      const Vector2Int size = Window::PixelSize();
+      device.Copy(screen.OnDevice(), screen.GetPixelRect(), WindowTarget(size).OnDevice(),
+                  {0, 0, size.x, size.y});
+    }
+    device.Flush();
     Window::Present();
+    // What the window showed is gone from its buffers, and must be drawn again to be read.
+    State().isBehind = screen.IsWindow();
   }
 }
 
 void RenderPipeline::DrawFrame() {
   WhileDrawing([] {
     State().isBehind = false;
-    Painter::Get().SetTarget(ScreenTexture(), nullptr);
-    Painter::Get().Clear(Color::BLACK);
+    ScreenClear screenClear;
     for (const Ref<Camera>& camera : ListBaseCameras()) {
       if (camera && camera->IsActiveAndEnabled()) {
+        screenClear.Before(camera);
         LogExceptions([&camera] { DrawOneCamera(*camera); });
       }
     }
+    screenClear.Before(nullptr);
     DrawOverlay();
   });
 }
@@ -173,12 +218,16 @@ void RenderPipeline::CatchUpFor(const Texture& texture) {
 
 RenderTexture& RenderPipeline::ScreenTexture() {
   Pipeline& state = State();
-  if (state.screen && state.screen->GetSize() != Screen::Size()) {
+  // Drawn straight into the window unless it has been given a size of its own.
+  const bool isWindow = Window::IsOpen() && Vector2(Window::PixelSize()) == Screen::Size();
+  if (state.screen &&
+      (state.screen->GetSize() != Screen::Size() || state.screen->IsWindow() != isWindow)) {
     DestroyImmediate(state.screen);
   }
-  return SharedAsset(state.screen, "Screen", [&state] {
+  return SharedAsset(state.screen, "Screen", [&state, isWindow] {
     state.isBehind = !state.isDrawing;
-    return Create<RenderTexture>(Screen::Width(), Screen::Height(), 0, RenderTextureFormat::RGB565);
+    return isWindow ? RenderTexture::ForWindow(Screen::Width(), Screen::Height(), SCREEN_FORMAT)
+                    : Create<RenderTexture>(Screen::Width(), Screen::Height(), 0, SCREEN_FORMAT);
   });
 }
 

@@ -6,8 +6,9 @@ namespace gannet {
 
 class DrawSource;
 
-// Draws the cameras and the overlay into the screen's texture, which the window then shows. A
-// headless frame draws nothing until somebody asks for its pixels.
+// Draws the cameras and the overlay onto the screen: straight into the window's framebuffer, or
+// into a texture when there is no window or the screen's size is not the window's. A headless frame
+// draws nothing until somebody asks for its pixels.
 class RenderPipeline {
 public:
   // The source must stay as long as the process.
@@ -27,6 +28,7 @@ public:
   static void CatchUp();
   // The same, but only when a frame would draw into this texture.
   static void CatchUpFor(const Texture& texture);
+  // The window's framebuffer, which is read back and copied from but not sampled, or a texture.
   static RenderTexture& ScreenTexture();
 
   // Of a frame drawn now, without features' passes. It needs no device.

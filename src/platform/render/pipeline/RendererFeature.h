@@ -30,7 +30,9 @@ struct RenderContext {
   void EnqueuePass(RenderPass& pass) { passes.push_back(&pass); }
 
   Camera& camera;
-  RenderTexture& colorTarget;  // exactly the size of the camera's pixel rectangle
+  // Exactly the size of the camera's pixel rectangle when a pass has work for the camera; else
+  // it may be the window.
+  RenderTexture& colorTarget;
   std::vector<RenderPass*>& passes;
 };
 
@@ -54,6 +56,9 @@ public:
   virtual void Dispose() {}
 
   virtual void AddRenderPasses(RenderContext& context) = 0;
+  // Whether its passes have work for the camera now. A pass may read the camera's colour target,
+  // so a camera that one has work for draws through a texture, not straight into the window.
+  virtual bool AddsPassesFor(const Camera& /*camera*/) const { return true; }
 
   bool isActive = true;
 };

@@ -59,6 +59,12 @@ Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth,
   return texture;
 }
 
+Ref<RenderTexture> RenderTexture::ForWindow(int width, int height, RenderTextureFormat format) {
+  const Ref<RenderTexture> window = Create<RenderTexture>(width, height, 0, format);
+  window->mIsWindow = true;
+  return window;
+}
+
 void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
   if (texture != nullptr && texture->mIsLent) {
     texture->mIsLent = false;
@@ -90,17 +96,16 @@ void RenderTexture::Release() {
 }
 
 GpuTexture& RenderTexture::OnDevice() {
-  if (!mOnDevice) {
+  if (!mOnDevice && mIsWindow) {
+    mOnDevice = GraphicsDevice::Get().CreateWindowTarget(GetWidth(), GetHeight());
+  } else if (!mOnDevice) {
     GraphicsDevice& device = GraphicsDevice::Get();
     mOnDevice = device.CreateTexture(GetWidth(), GetHeight(), StorageOf(mFormat), false);
-    const PixelRect whole = GetPixelRect();
-    if (mFormat == RenderTextureFormat::Depth) {
-      device.SetTarget(nullptr, mOnDevice.get(), whole);
-      device.ClearDepthAndStencil();
-    } else {
-      device.SetTarget(mOnDevice.get(), nullptr, whole);
-      device.ClearColor({0, 0, 0, 0});
-    }
+    const bool isDepth = mFormat == RenderTextureFormat::Depth;
+    device.SetTarget(isDepth ? nullptr : mOnDevice.get(), isDepth ? mOnDevice.get() : nullptr,
+                     GetPixelRect());
+    device.Clear(isDepth ? std::nullopt : std::optional(std::array{0.0f, 0.0f, 0.0f, 0.0f}),
+                 isDepth);
   }
   return *mOnDevice;
 }

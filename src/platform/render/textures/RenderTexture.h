@@ -35,6 +35,11 @@ public:
   // For the pipeline, once a frame.
   static void TrimTemporaries();
 
+  // One that stands for the window's framebuffer, for the pipeline. It draws with the window's
+  // own depth and stencil buffer, and is read back and copied from but cannot be sampled.
+  static Ref<RenderTexture> ForWindow(int width, int height, RenderTextureFormat format);
+  bool IsWindow() const { return mIsWindow; }
+
   RenderTextureFormat GetFormat() const { return mFormat; }
 
   // The part of the area that lies inside the texture. Raises for a depth texture.
@@ -51,6 +56,7 @@ public:
 
 private:
   RenderTextureFormat mFormat;
+  bool mIsWindow = false;
   bool mIsLent = false;
   int mReturnedInFrame = 0;
 };

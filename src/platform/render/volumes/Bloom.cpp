@@ -32,7 +32,7 @@ void Bloom::BlendTowards(const Bloom& other, float weight) {
 }
 
 void Bloom::Apply(RenderTexture& picture) const {
-  if (!(intensity.value > 0)) {
+  if (!IsActive()) {
     return;
   }
   static Ref<Material> held;

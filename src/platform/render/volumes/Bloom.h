@@ -10,7 +10,8 @@ class RenderTexture;
 class Bloom final : public VolumeComponent {
 public:
   void BlendTowards(const Bloom& other, float weight);
-  // Does nothing at an intensity of 0.
+  bool IsActive() const { return intensity.value > 0; }
+  // Does nothing unless it is active.
   void Apply(RenderTexture& picture) const;
 
   VolumeParameter<float> intensity{0};

@@ -104,12 +104,13 @@ void ScrollView::OnScroll(PointerEventData& event) {
   UpdateBounds();
 }
 
-void ScrollView::Coast(Vector2 offset, float deltaTime) {
+Vector2 ScrollView::Coast(Vector2 offset, float deltaTime) {
   const bool rests =
       Approximately(offset, Vector2(0)) && Approximately(motion.velocity, Vector2(0));
   if (!mDragging && !rests) {
     MoveContentTo(motion.Coast(ContentPosition(), offset, deltaTime));
   }
+  return offset;
 }
 
 void ScrollView::OnEnable() {
@@ -135,12 +136,11 @@ void ScrollView::LateUpdate() {
   UpdateBounds();
   UpdateScrollbarVisibility();
   const float deltaTime = Time::UnscaledDeltaTime();
-  const Vector2 offset = RestOffset();
-  Coast(offset, deltaTime);
+  const Vector2 barOffset = Coast(RestOffset(), deltaTime);
   if (mDragging) {
     motion.TrackDrag(ContentPosition() - mPrevPosition, deltaTime);
   }
-  NotifyChange(offset);
+  NotifyChange(barOffset);
 }
 
 void ScrollView::UpdateBounds(bool updateItems) {

@@ -78,8 +78,9 @@ protected:
   virtual Vector2 RestOffset() { return CalculateOffset({0, 0}); }
   virtual Vector2 DragOffset(Vector2 delta) const { return CalculateOffset(delta); }
 
-  // The motion of every late update, none while dragging: `offset` is the rest offset.
-  virtual void Coast(Vector2 offset, float deltaTime);
+  // The motion of every late update, none while dragging: `offset` is the rest offset. Gives the
+  // offset that the scroll bars are then sized with.
+  virtual Vector2 Coast(Vector2 offset, float deltaTime);
 
   // After each step of a drag, with the edge offset from before the rubber band.
   virtual void OnDragged(Vector2 /*offset*/) {}

@@ -98,8 +98,7 @@ void FillImageAnimation::FillAmount(float start, float end, float duration) {
   InitImage();
   m_isEnd = duration == 0;
   if (m_isEnd) {
-    // A running animation would overwrite the amount and never reach its own end.
-    m_currentTime = FLT_MAX;
+    // Like a colour animation's, a running fill goes on and overwrites this at its next step.
     SetFillAmount(end);
     return;
   }

@@ -53,6 +53,7 @@ private:
 // resized instead. Amounts above 1 wrap round, so that a bar can fill several times.
 class FillImageAnimation : public CurveAnimation {
 public:
+  // A duration of 0 only shows the end amount, and marks the animation ended.
   void FillAmount(float start, float end, float duration);
   void SetFillAmount(float amount);
   void InitImage();

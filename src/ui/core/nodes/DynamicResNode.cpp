@@ -4,8 +4,11 @@
 
 namespace gannet {
 
+// A name that the manifest lacks is reported by the load alone, not by the question before it too.
 void DynamicResNodeBase::SmartLoad() {
-  XAssetBundleManager::CheckResCanLoad(resName) ? Load() : LoadAsync();
+  const bool canLoad =
+      XAssetBundleManager::IsAssetExists(resName) && XAssetBundleManager::CheckResCanLoad(resName);
+  canLoad ? Load() : LoadAsync();
 }
 
 void DynamicResNodeBase::Load() {

@@ -47,7 +47,7 @@ void UINode::SetUIVisible(bool b) {
   isVisible = b;
   ShowAndNotify(b);
   for (const UINode* sub : std::vector(subUIList)) {
-    if (sub->isSubUI && sub->preNode == this && (!b || sub->activeSelf)) {
+    if (sub->ParentWindow() == this && (!b || sub->activeSelf)) {
       sub->ShowAndNotify(b);
     }
   }

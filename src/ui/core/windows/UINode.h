@@ -49,9 +49,14 @@ public:
 
   int id;
   LuaTable uiTable;
-  // The nearest open windows below and above; for a sub-window, its parent and none.
+  // `preNode` means one of two things, which the code reads through the two names below: for a
+  // top-level window, the nearest window below it in the chain of open windows; for a sub-window,
+  // its parent. `nextNode` is the nearest window above, and none for a sub-window.
   UINode* preNode = nullptr;
   UINode* nextNode = nullptr;
+  UINode* WindowBelow() const { return isSubUI ? nullptr : preNode; }
+  UINode* ParentWindow() const { return isSubUI ? preNode : nullptr; }
+  UINode* WindowAbove() const { return isSubUI ? nullptr : nextNode; }
   bool isOpened = false;
   int siblingOrder = 0;
   bool isVisible = false;
@@ -74,8 +79,13 @@ public:
   LuaFunction focusFunction;
   LuaFunction updateFunction;
 
-  // Any of the table's functions may open or close the window that is calling it. Each such change
-  // starts a new turn, and an operation whose turn is over goes no further.
+  // The rule that every step of the manager follows. Lua may close or open windows from inside any
+  // callback: each function of the window's table, a translation's completion, the "onDisable" of
+  // a hidden instance; the window that is calling among them. Each open of a closed or closing
+  // window, each open as a sub-window, each close and the end of each close start a new turn. A
+  // step notes the turn before it calls Lua and, after each call, goes on only while the turn is
+  // the same: when it has changed, the open or close that the script made has done its own steps,
+  // and carrying on would undo them or act on an instance that has gone back to its pool.
   unsigned turn = 0;
   // A close is under way in a call further up.
   bool isInClose = false;

@@ -14,10 +14,10 @@ namespace {
 constexpr float UI_ROOT_OFFSET = 1000;
 constexpr int COVERS_THE_WORLD = 1;
 
-// Following one of the two links, nearest first.
-std::vector<UINode*> Neighbours(const UINode& node, UINode* UINode::*link) {
+// The windows below or above in the chain, nearest first.
+std::vector<UINode*> Neighbours(const UINode& node, UINode* (UINode::*link)() const) {
   std::vector<UINode*> nodes;
-  for (UINode* next = node.*link; next; next = next->*link) {
+  for (UINode* next = (node.*link)(); next; next = (next->*link)()) {
     nodes.push_back(next);
   }
   return nodes;
@@ -118,7 +118,7 @@ UINode* XUIManager::_OpenSubUI(int id, int subId, int order, BaseTranslation* tr
     return nullptr;
   }
   UINode& given = *_FindUI(id);
-  UINode& parent = given.isSubUI ? *given.preNode : given;
+  UINode& parent = given.isSubUI ? *given.ParentWindow() : given;
   const int siblingOrder = WrapAdd(given.siblingOrder, order);
   if (node == &given || node == &parent) {
     return nullptr;
@@ -129,8 +129,8 @@ UINode* XUIManager::_OpenSubUI(int id, int subId, int order, BaseTranslation* tr
   if (!IsTopLevel(parent) || !TakeInstance(*node) || !IsTopLevel(parent)) {
     return nullptr;
   }
-  const bool onlyMoves = IsTopLevel(*node) && node->preNode == &parent;
-  const Nodes below = Neighbours(*node, &UINode::preNode);
+  const bool onlyMoves = IsTopLevel(*node) && node->WindowBelow() == &parent;
+  const Nodes below = Neighbours(*node, &UINode::WindowBelow);
   const unsigned turn = ++node->turn;
   JoinParent(*node, parent);
   // Only a top-level window can hold the focus, or nothing would pass it on at the close.
@@ -219,7 +219,7 @@ void XUIManager::OpenFromClosed(UINode& node, BaseTranslation* translation, Args
   }
   openedAllList.push_back(&node);
   node.SetOpenData(false);
-  if (std::ranges::any_of(Neighbours(node, &UINode::nextNode), CoversOthers)) {
+  if (std::ranges::any_of(Neighbours(node, &UINode::WindowAbove), CoversOthers)) {
     node.SetUIVisible(false);
   }
   if (node.turn == turn) {
@@ -258,7 +258,7 @@ void XUIManager::CloseAnimCompleteCallBack(UINode& node, bool justClose) {
   const unsigned turn = node.turn;
   {
     const ScopedValue closing(node.isInClose, true);
-    const Nodes below = Neighbours(node, &UINode::preNode);
+    const Nodes below = Neighbours(node, &UINode::WindowBelow);
     LeavePlace(node);
     if (!justClose && node.info.uiType >= 0 && curFocusUI == &node) {
       node.LoseFocus();
@@ -282,7 +282,7 @@ void XUIManager::CloseAnimCompleteCallBack(UINode& node, bool justClose) {
 
 void XUIManager::CloseSubWindows(const UINode& node, unsigned turn) {
   for (const UINode* sub : Nodes(node.subUIList)) {
-    if (node.turn == turn && sub->isSubUI && sub->preNode == &node) {
+    if (node.turn == turn && sub->ParentWindow() == &node) {
       _CloseSubUI(sub->id, false, nullptr);
     }
   }
@@ -325,7 +325,7 @@ void XUIManager::PassFocusDown(const Nodes& below) {
 }
 
 void XUIManager::CoverWindowsBelow(UINode& node) {
-  for (UINode* below : Neighbours(node, &UINode::preNode)) {
+  for (UINode* below : Neighbours(node, &UINode::WindowBelow)) {
     below->SetUIVisible(false);
   }
   if (const Ref<Camera> camera = Camera::Main(); camera && node.info.uiType == COVERS_THE_WORLD) {
@@ -345,8 +345,8 @@ void XUIManager::JoinLayer(UINode& node, int layer) {
 
   Nodes& opened = layers[layer - 1].openedUIList;
   int floor = opened.empty() ? 0 : WrapAdd(opened.back()->siblingOrder, ORDER_INCREASE_VALUE);
-  if (node.preNode) {
-    for (const UINode* sub : node.preNode->subUIList) {
+  if (const UINode* below = node.WindowBelow()) {
+    for (const UINode* sub : below->subUIList) {
       floor = std::max(floor, sub->siblingOrder);
     }
   }
@@ -363,14 +363,14 @@ void XUIManager::JoinParent(UINode& node, UINode& parent) {
     sub->isOpened = true;
     sub->isSubUI = true;
     sub->layer = parent.layer;
-    sub->preNode = &parent;
+    sub->preNode = &parent;  // a sub-window's link goes to its parent
     parent.subUIList.push_back(sub);
   }
 }
 
 void XUIManager::LeavePlace(UINode& node) {
-  if (node.isSubUI && node.preNode) {
-    std::erase(node.preNode->subUIList, &node);
+  if (UINode* parent = node.ParentWindow()) {
+    std::erase(parent->subUIList, &node);
   }
   for (LayerData& layer : layers) {
     std::erase(layer.openedUIList, &node);

@@ -12,6 +12,8 @@ class GraphicRaycaster;
 // Opens and closes the windows that scripts have registered: it orders them in seven layers, moves
 // the focus, hides what a full-screen window covers, and calls their tables' functions. A Lua error
 // reaches the caller and leaves done what was done. "update" needs the manager in the registry.
+// Since scripts may open and close windows from inside every callback, each step checks the
+// window's turn after it calls Lua (the rule is written at `UINode::turn`).
 class XUIManager : public XSingletion<XUIManager> {
 public:
   using UINode = gannet::UINode;

@@ -1,6 +1,7 @@
 #include "ui/text/effects/Types.h"
 
 #include "platform/types/TypeRegistry.h"
+#include "ui/text/Redrawing.h"
 #include "ui/text/effects/ShapedGraphics.h"
 #include "ui/text/effects/ShrinkText.h"
 #include "ui/text/effects/TextFormat.h"
@@ -10,10 +11,10 @@
 namespace gannet {
 
 void RegisterTextEffectTypes(TypeRegistry& types) {
-  types.Class<TextOutline, BaseMeshEffect>("TextOutline")
-      .Field("m_OutlineColor", &TextOutline::m_OutlineColor, Lua | Stored)
-      .Field("m_OutlineWidth", &TextOutline::m_OutlineWidth, Lua | Stored)
-      .Field("m_gray", &TextOutline::m_gray, Lua | Stored)
+  auto outline = types.Class<TextOutline, BaseMeshEffect>("TextOutline");
+  RedrawingField<&TextOutline::m_OutlineColor>(outline, "m_OutlineColor");
+  RedrawingField<&TextOutline::m_OutlineWidth>(outline, "m_OutlineWidth");
+  RedrawingField<&TextOutline::m_gray>(outline, "m_gray")
       .Method("SetGray", &TextOutline::SetGray)
       .Method("Refresh", &TextOutline::Refresh)
       .Method("ResetMat", &TextOutline::ResetMat)
@@ -21,9 +22,9 @@ void RegisterTextEffectTypes(TypeRegistry& types) {
   types.Class<ShrinkText, Text>("ShrinkText")
       .Field("VisibleLines", &ShrinkText::VisibleLines, Lua)
       .Method("FixQuadSize", &ShrinkText::FixQuadSize);
-  types.Class<SkewedText, Text>("SkewedText")
-      .Field("skewX", &SkewedText::skewX, Lua | Stored)
-      .Field("skewY", &SkewedText::skewY, Lua | Stored);
+  auto skewed = types.Class<SkewedText, Text>("SkewedText");
+  RedrawingField<&SkewedText::skewX>(skewed, "skewX");
+  RedrawingField<&SkewedText::skewY>(skewed, "skewY");
   types.Class<SkewedImage, Image>("SkewedImage")
       .Field("skewX", &SkewedImage::skewX, Lua | Stored)
       .Field("skewY", &SkewedImage::skewY, Lua | Stored);

@@ -120,6 +120,8 @@ void MultilingualLinkText::SetLinkStrInfo(int key, const LuaFunction& func, int 
   linkKey = key;
   luaFunction = key < 0 ? nullptr : func;
   luaCallFuncParam = key < 0 ? 0 : param;
+  // The key says which glyphs are underlined, and the caller may have thickened the underline.
+  SetVerticesDirty();
 }
 
 std::string MultilingualLinkText::GetReallyStr(std::string_view str) {

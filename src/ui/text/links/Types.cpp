@@ -4,6 +4,7 @@
 #include "platform/render/textures/Sprite.h"
 #include "platform/types/TypeRegistry.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "ui/text/Redrawing.h"
 #include "ui/text/links/LinkImageText.h"
 #include "ui/text/links/SingleLinkText.h"
 
@@ -13,14 +14,14 @@ void RegisterLinkTextTypes(TypeRegistry& types) {
   types.Class<SingleLinkText, Text>("SingleLinkText")
       .Hidden()
       .Method("IsRaycastLocationValid", &SingleLinkText::IsRaycastLocationValid);
-  types.Class<LinkText, SingleLinkText>("LinkText")
-      .Field("outLineHight", &LinkText::outLineHight, Lua | Stored)
+  auto linkText = types.Class<LinkText, SingleLinkText>("LinkText");
+  RedrawingField<&LinkText::outLineHight>(linkText, "outLineHight")
       .Method("SetText", &LinkText::SetLinkedText)
       .Method("SetLinkOnClickFunc", &LinkText::SetLinkOnClickFunc);
-  types.Class<MultilingualLinkText, SingleLinkText>("MultilingualLinkText")
-      .Field("linkKey", &MultilingualLinkText::linkKey, Lua | Stored)
-      .Field("outLineHight", &MultilingualLinkText::outLineHight, Lua | Stored)
-      .Field("linkOutLine", &MultilingualLinkText::linkOutLine, Lua | Stored)
+  auto translated = types.Class<MultilingualLinkText, SingleLinkText>("MultilingualLinkText");
+  RedrawingField<&MultilingualLinkText::linkKey>(translated, "linkKey");
+  RedrawingField<&MultilingualLinkText::outLineHight>(translated, "outLineHight");
+  RedrawingField<&MultilingualLinkText::linkOutLine>(translated, "linkOutLine")
       .Method("SetText", &MultilingualLinkText::SetLinkedText)
       .Method("AddLinkStr", &MultilingualLinkText::AddLinkStr)
       .Method("SetLinkStrInfo", &MultilingualLinkText::SetLinkStrInfo);

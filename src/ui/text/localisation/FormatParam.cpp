@@ -13,26 +13,27 @@ constexpr int MAX_DEPTH = 64;
 constexpr int MAX_ARGUMENTS = 10'000;
 constexpr size_t MAX_LENGTH = 1 << 20;
 
-// One filling of a format. It takes its lists by value, since a translation runs Lua.
+// One filling of a format. It takes its lists by value, since a translation runs Lua. An
+// argument's nested texts are asked for before its own, so Lua sees its keys in that order.
 class Formatter {
 public:
   std::string Fill(std::string format, FormatParam::List arguments, int depth) {
-    std::vector<FormatArgument> texts;
-    for (const auto& argument : arguments) {
-      texts.emplace_back(TextOf(Require(argument), depth + 1));
-    }
-    return CompositeFormat(format, texts);
+    return CompositeFormat(format, TextsOf(std::move(arguments), depth));
   }
 
   std::string TextOf(const FormatParam& argument, int depth) {
     if (depth > MAX_DEPTH || ++mArguments > MAX_ARGUMENTS) {
       throw FormatException("format arguments are nested too deeply");
     }
+    std::optional<std::vector<FormatArgument>> nested;
+    if (const auto& list = argument.GetSubFormatParam()) {
+      nested = TextsOf(*list, depth);
+    }
     std::string text = argument.needTranslate
                            ? MultilingualMgr::Instance().GetString(argument.GetNumKey())
                            : argument.GetString();
-    if (const auto& nested = argument.GetSubFormatParam()) {
-      text = Fill(std::move(text), *nested, depth);
+    if (nested) {
+      text = CompositeFormat(text, *nested);
     }
     if (text.size() > MAX_LENGTH) {
       throw FormatException("a format argument is longer than {} bytes", MAX_LENGTH);
@@ -41,6 +42,14 @@ public:
   }
 
 private:
+  std::vector<FormatArgument> TextsOf(FormatParam::List arguments, int depth) {
+    std::vector<FormatArgument> texts;
+    for (const auto& argument : arguments) {
+      texts.emplace_back(TextOf(Require(argument), depth + 1));
+    }
+    return texts;
+  }
+
   int mArguments = 0;
 };
 

@@ -29,6 +29,8 @@ void MarkupText::SetLinkOnClickFunc(int key, const LuaFunction& func, int param,
   }
   luaFunction = key < 0 ? nullptr : func;
   luaCallFuncParam = key < 0 ? 0 : param;
+  // The outline, and the underlines that the caller may have thickened, show in the next frame.
+  SetVerticesDirty();
 }
 
 void MarkupText::Show(std::string_view shown) {

@@ -105,12 +105,18 @@ std::string SkillText::GenerateChangeNewByte2(std::string_view oldByte) const {
   return Scan(oldByte, true).text;
 }
 
-// The largest size is always tried, and the minimum itself only when it is also the largest.
+// Sizes above the smallest are tried, from the largest down. A best fit that allows one size only
+// is drawn at that size, since otherwise the text would never show what it holds.
 void SkillText::_UseFitSettings() {
   TextGenerationSettings settings = GetGenerationSettings(GetRectTransform().GetRect().Size());
+  const int lo = settings.resizeTextMinSize;
+  const int hi = settings.resizeTextMaxSize;
+  if (hi < lo) {
+    return;
+  }
   settings.resizeTextForBestFit = false;
-  settings.fontSize = Clamp(settings.resizeTextMaxSize, 1, MAX_GLYPH_SIZE);
-  const int tooSmall = std::max(settings.resizeTextMinSize, 0);
+  settings.fontSize = Clamp(hi, 1, MAX_GLYPH_SIZE);
+  const int tooSmall = std::max(hi == lo ? lo - 1 : lo, 0);
   const size_t length = Utf16Length(GetText());
   do {
     Generator().Populate(GetText(), settings);

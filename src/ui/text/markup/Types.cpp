@@ -4,6 +4,7 @@
 #include "platform/types/TypeRegistry.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/graphics/Image.h"
+#include "ui/text/Redrawing.h"
 #include "ui/text/markup/ImageText.h"
 #include "ui/text/markup/SkillText.h"
 #include "ui/text/markup/chatText.h"
@@ -23,12 +24,12 @@ void DescribeBases(TypeRegistry& types) {
       .Field("startIndex", &TempLinesInfo::startIndex, Lua)
       .Field("count", &TempLinesInfo::count, Lua)
       .Field("index", &TempLinesInfo::index, Lua);
-  types.Class<MarkupText, Text>("MarkupText")
+  auto markup = types.Class<MarkupText, Text>("MarkupText");
+  RedrawingField<&MarkupText::outLineHight>(markup, "outLineHight")
       .Hidden()
       .Field("addIamge", &MarkupText::addIamge, Lua)
       .Field("changeList", &MarkupText::changeList, Lua)
       .Field("linesInfoList", &MarkupText::linesInfoList, Lua)
-      .Field("outLineHight", &MarkupText::outLineHight, Lua | Stored)
       .Field("isRun", &MarkupText::isRun, Lua | Stored)
       .Property("REPLACE_DATA", [](MarkupText&) { return std::string(REPLACE_DATA); })
       .Method("SetLinkOnClickFunc", &MarkupText::SetLinkOnClickFunc)

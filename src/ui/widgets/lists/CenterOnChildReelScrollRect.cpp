@@ -14,7 +14,6 @@ constexpr float LONGEST_TAP = 0.3f;
 constexpr float SLOWEST_SLIDE = 100;
 constexpr float END_MARGIN = 10;
 constexpr float ZOOM_RATE = 10;
-constexpr float ZOOM_PER_SCREEN_WIDTH = 180;
 constexpr float ZOOM_PER_WHEEL_STEP = 3;
 
 // A spring only ever nears its target, so this close and this slow counts as arrived.
@@ -56,12 +55,14 @@ void CenterOnChildReelScrollRect::InitSelectIndex(int index) {
   needInit = true;
 }
 
+// The upper limit first, so that a range given the wrong way round gives its lower limit. No gap is
+// not a number, which would leave the layout placing nothing.
 void CenterOnChildReelScrollRect::SetZoomContentSpacing(float spacing) {
-  m_ZoomContentSpacing = Clamp(spacing, scrollSpacingRange.x, scrollSpacingRange.y);
-  if (zoomSupport && content) {
-    if (const auto line = content->GetComponent<HorizontalOrVerticalLayoutGroup>()) {
-      line->SetSpacing(m_ZoomContentSpacing);
-    }
+  m_ZoomContentSpacing =
+      std::isnan(spacing) ? scrollSpacingRange.x
+                          : std::max(std::min(spacing, scrollSpacingRange.y), scrollSpacingRange.x);
+  if (zoomSupport && m_HorizontalOrVerticalLayoutGroup) {
+    m_HorizontalOrVerticalLayoutGroup->SetSpacing(m_ZoomContentSpacing);
   }
 }
 
@@ -116,7 +117,7 @@ Vector2 CenterOnChildReelScrollRect::RestOffset() {
   return Magnitude(offset) < ARRIVAL_DISTANCE ? Vector2(0) : offset;
 }
 
-void CenterOnChildReelScrollRect::Coast(Vector2 offset, float deltaTime) {
+Vector2 CenterOnChildReelScrollRect::Coast(Vector2 offset, float deltaTime) {
   if (zoomSupport && CanScroll()) {
     Zoom(deltaTime);
   }
@@ -124,7 +125,7 @@ void CenterOnChildReelScrollRect::Coast(Vector2 offset, float deltaTime) {
     StopMovement();
   }
   if (Rests(offset)) {
-    return;
+    return offset;
   }
   Vector2 position = ContentPosition();
   for (int axis = 0; axis < 2; ++axis) {
@@ -133,16 +134,23 @@ void CenterOnChildReelScrollRect::Coast(Vector2 offset, float deltaTime) {
   if (!IsFinite(motion.velocity)) {
     StopMovement();
   } else if (m_stopSlide || !Approximately(motion.velocity, Vector2(0))) {
-    MoveContentTo(position);
+    if (motion.movementType == MovementType::Clamped) {
+      offset = CalculateOffset(position - ContentPosition());
+      position += offset;
+    }
+    SetContentAnchoredPosition(position);
   }
+  return offset;
 }
 
 void CenterOnChildReelScrollRect::Awake() {
   ContentSpacing();
   zoomSupport &= !Grid();
-  if (const auto line =
-          content ? content->GetComponent<HorizontalOrVerticalLayoutGroup>() : nullptr) {
-    SetZoomContentSpacing(line->GetSpacing());
+  m_uiMask = Layers::NameToLayer("UI");
+  m_HorizontalOrVerticalLayoutGroup =
+      content ? content->GetComponent<HorizontalOrVerticalLayoutGroup>() : nullptr;
+  if (m_HorizontalOrVerticalLayoutGroup && !Grid()) {
+    SetZoomContentSpacing(m_HorizontalOrVerticalLayoutGroup->GetSpacing());
     m_ZoomV = GetZoomContentSpacing();
   }
 }
@@ -223,6 +231,8 @@ float CenterOnChildReelScrollRect::SlideAxis(int axis, float position, float off
                                              float deltaTime) {
   float& speed = motion.velocity[axis];
   const bool isPastEnd = std::abs(offset) > m_elementSize / 2 + END_MARGIN;
+  // Without inertia nothing coasts, so the spring pulls at once: were the pull switched off there,
+  // a released carousel would rest off its centre line.
   m_stopSlide |= isPastEnd || (!motion.inertia && motion.Moves(axis));
   if (motion.movementType == MovementType::Elastic && offset != 0 && m_stopSlide) {
     return SmoothDamp(position, position + offset, speed, motion.elasticity, deltaTime);
@@ -243,8 +253,7 @@ float CenterOnChildReelScrollRect::ZoomAmount() {
   const std::span<const Touch> touches = Input::Touches();
   if (touches.size() != 2) {
     const float wheel = Input::MouseScrollDelta().y;
-    return wheel != 0 && EventSystem::AnyPointerOnLayer(Layers::UI) ? wheel * ZOOM_PER_WHEEL_STEP
-                                                                    : 0;
+    return wheel != 0 && EventSystem::AnyPointerOnLayer(m_uiMask) ? wheel * ZOOM_PER_WHEEL_STEP : 0;
   }
   const auto either = [&](TouchPhase phase) {
     return touches[0].phase == phase || touches[1].phase == phase;
@@ -252,10 +261,10 @@ float CenterOnChildReelScrollRect::ZoomAmount() {
   const float distance = Distance(touches[0].position, touches[1].position);
   if (either(TouchPhase::Began)) {
     m_lastMultiTouchDis = distance;
-    m_zoomValid = EventSystem::AnyPointerOnLayer(Layers::UI);
+    m_zoomValid = EventSystem::AnyPointerOnLayer(m_uiMask);
   } else if (m_zoomValid && either(TouchPhase::Moved)) {
     const float spread = distance - std::exchange(m_lastMultiTouchDis, distance);
-    return DivideOrZero(spread, Screen::Size().x) * ZOOM_PER_SCREEN_WIDTH;
+    return DivideOrZero(spread, Screen::Size().x) * m_touchScale;
   }
   return 0;
 }

@@ -4,6 +4,8 @@
 
 namespace gannet {
 
+class HorizontalOrVerticalLayoutGroup;
+
 // A carousel: a horizontal recycling list that comes to rest with one cell on its centre line, and
 // scales every cell by its distance from that line. A new centred cell is reported through the cell
 // event with p = 1; `onValueChanged` is never raised.
@@ -44,7 +46,8 @@ protected:
   bool UpdateItems(const Bounds& view, const Bounds& contentBox) override;
   Vector2 DragOffset(Vector2 delta) const override;
   Vector2 RestOffset() override;
-  void Coast(Vector2 offset, float deltaTime) override;
+  // Sizes the scroll bars with the offset to the centre line, or with the edge's when clamped.
+  Vector2 Coast(Vector2 offset, float deltaTime) override;
   void OnDragged(Vector2 /*offset*/) override {}
   void ReportChange(Vector2 /*position*/) override {}
 
@@ -68,10 +71,13 @@ private:
   bool m_stopSlide = false;  // the coasting is over, and the spring pulls
   float m_ZoomContentSpacing = -1;
   float m_ZoomV = 0;
+  int m_uiMask = 0;  // the layer that a pinch or the wheel has to begin on
   float m_lastMultiTouchDis = 0;
+  float m_touchScale = 180;  // the change of the gap for a pinch across the screen's width
   bool m_zoomValid = false;
   std::optional<float> m_pointDownSec;  // none after a drag
   Ref<Transform> m_clickTrans;
+  Ref<HorizontalOrVerticalLayoutGroup> m_HorizontalOrVerticalLayoutGroup;
   std::optional<int> mPrevCenterIndex;
   bool needInit = false;
   bool saveChange = false;  // the last item update moved cells

@@ -26,8 +26,11 @@ void ReelScrollRect::InitPool() {
   mCellPool.clear();
   for (Transform* child : std::vector(poolNode->Children())) {
     GameObject& object = child->GetGameObject();
-    const Ref<ReelScrollCell> cell = object.GetOrAddComponent<ReelScrollCell>();
-    cell->scroll = this;
+    Ref<ReelScrollCell> cell = object.GetComponent<ReelScrollCell>();
+    if (!cell) {
+      cell = object.AddComponent<ReelScrollCell>();
+      cell->scroll = this;
+    }
     mCellPool.push_back(cell);
     cell->transIndex = static_cast<int>(mCellPool.size());
     object.SetActive(false);
@@ -78,9 +81,13 @@ void ReelScrollRect::RefreshCellsWithoutSnap() {
   Refresh();
 }
 
+// From the last cell to the first, so that the pool hands them out again in the reverse order.
 void ReelScrollRect::ClearCells() {
-  totalCount = 0;
-  ShowRunFrom(0);
+  const unsigned run = ++mRun;
+  totalCount = itemTypeStart = itemTypeEnd = 0;
+  for (int left = ShownCount(); left > 0 && run == mRun && ShownCount() > 0; --left) {
+    ReturnCell(content->GetChild(ShownCount() - 1));
+  }
 }
 
 int ReelScrollRect::GetTransIndex(int dataIndex) const {
@@ -182,7 +189,8 @@ int ReelScrollRect::ContentMaxCount() {
   if (m_ContentMaxCount <= 0 && content) {
     m_ContentMaxCount = MeasureMaxCount();
   }
-  return std::max(m_ContentMaxCount, 1);
+  // One row when it cannot be told, and it is measured again next time.
+  return m_ContentMaxCount < 0 ? 1 : m_ContentMaxCount;
 }
 
 int ReelScrollRect::CellsThatFit(const GridLayoutGroup& grid, int axis) const {
@@ -226,9 +234,10 @@ int ReelVerticalScrollRect::MeasureMaxCount() {
   if (Grid() || !motion.vertical || !content->GetComponent<VerticalLayoutGroup>()) {
     return ReelScrollRect::MeasureMaxCount();
   }
+  // A cell of no size gives nothing to divide by.
   const float size = GetSize();
   return size > 0 ? Truncate(double{(GetRectTransform().GetRect().height + spacing) / size} + 2)
-                  : 0;
+                  : -1;
 }
 
 }  // namespace gannet

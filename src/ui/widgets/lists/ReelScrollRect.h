@@ -41,6 +41,10 @@ public:
   // The cells in a row, or in a column of a horizontal list. At least 1.
   int GetCount();
 
+  // The data index of the first shown cell that reaches into the view: a vertical list keeps a row
+  // ready above it. `itemTypeStart` without such a cell.
+  int FirstEntryInView() const;
+
   void SnapToElement(int index);
   void SnapToEnd();
   virtual void AnchorToEnd() {}
@@ -95,11 +99,11 @@ protected:
   float ContentSpacing();
   // Null also before the first call of `ContentSpacing`.
   const GridLayoutGroup* Grid() const;
-  // How many cells a refill shows; 0 while that cannot be told.
+  // How many cells a refill shows, which may be 0; -1 while that cannot be told.
   virtual int MeasureMaxCount();
 
   bool UpdateItems(const Bounds& view, const Bounds& contentBox) override;
-  void Coast(Vector2 offset, float deltaTime) override;
+  Vector2 Coast(Vector2 offset, float deltaTime) override;
   void OnDragged(Vector2 offset) override;
   float ScrollbarSize(int axis, float offset) const override;
 

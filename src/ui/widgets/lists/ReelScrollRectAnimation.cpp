@@ -10,7 +10,9 @@ void ReelScrollRectAnimation::ScrollOffSet(Vector2 v, float speed) {
 
 void ReelScrollRectAnimation::Update() {
   const Ref<ReelScrollRect> list = m_reelScrollRect;
-  if (!m_playing || !list) {
+  // An offset scroll of a list that moves neither way waits, playing, until it is stopped.
+  const bool movesEitherWay = list && (list->motion.vertical || list->motion.horizontal);
+  if (!m_playing || !list || (mGoal == Goal::Offset && !movesEitherWay)) {
     return;
   }
   if (HasArrived(*list)) {
@@ -35,9 +37,6 @@ void ReelScrollRectAnimation::Play(Goal goal, float step) {
 bool ReelScrollRectAnimation::HasArrived(ReelScrollRect& list) {
   if (mGoal != Goal::Offset) {
     return list.IsScrollToEndOrTop(*m_pointerEventData, mGoal == Goal::Top);
-  }
-  if (!list.motion.vertical && !list.motion.horizontal) {
-    return false;  // it scrolls on until it is stopped
   }
   float& left = scrollOffset[list.motion.vertical ? 1 : 0];
   const bool hasRunOut = !(left > 0);

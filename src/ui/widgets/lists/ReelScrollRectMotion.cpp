@@ -1,10 +1,14 @@
 // The part of ReelScrollRect that moves the content and tells where it is among the entries.
 #include "ui/widgets/lists/ReelScrollRect.h"
 
+#include "platform/ui/canvas/RectTransformUtility.h"
+
 namespace gannet {
 namespace {
 
 constexpr float END_PULL_DISTANCE = 200;
+// How far a cell has to reach into the view to count as in it.
+constexpr float IN_VIEW = 0.5f;
 
 }  // namespace
 
@@ -15,9 +19,7 @@ void ReelScrollRect::SnapToElement(int index) {
   const int64_t linesAfter = (int64_t{totalCount} - 1) / cells - line;
   ClampUntilRest();
   RefillCells(CountPerPage() > 0 && linesAfter < CountPerPage() ? lastPage : line * cells);
-  if (IsActiveAndEnabled()) {
-    UpdateBounds();
-  }
+  UpdateBounds();
 }
 
 void ReelScrollRect::SnapToEnd() {
@@ -25,10 +27,26 @@ void ReelScrollRect::SnapToEnd() {
   itemTypeStart = LastPageStart();
   itemTypeEnd = totalCount;
   RefreshCellsWithoutSnap();
-  if (IsActiveAndEnabled()) {
-    UpdateBounds();
-  }
+  UpdateBounds();
   AnchorToEnd();
+}
+
+int ReelScrollRect::FirstEntryInView() const {
+  const RectTransform& view = ViewRect();
+  const Rect shown = view.GetRect();
+  for (int place = 0; place < ShownCount(); ++place) {
+    const RectTransform* cell = RectTransform::Of(&content->GetChild(place));
+    if (!cell) {
+      continue;
+    }
+    const Rect own = cell->GetRect();
+    const Bounds box = Bounds{Vector3(own.Center(), 0), Vector3(own.Size(), 0)}.Transformed(
+        RectTransformUtility::MatrixBetween(*cell, view));
+    if (mAxis == 1 ? box.Min().y < shown.YMax() - IN_VIEW : box.Max().x > shown.x + IN_VIEW) {
+      return WrapAdd(itemTypeStart, place);
+    }
+  }
+  return itemTypeStart;
 }
 
 bool ReelScrollRect::IsScrollToEndOrTop(const PointerEventData& event, bool isToTop) {
@@ -44,7 +62,7 @@ bool ReelScrollRect::IsScrollToEndOrTop(const PointerEventData& event, bool isTo
 }
 
 float ReelScrollRect::GetNormalizedAxis(int axis) {
-  UpdateBounds(IsActiveAndEnabled());
+  UpdateBounds();
   if (!HasPosition()) {
     return 0.5f;
   }
@@ -79,13 +97,19 @@ void ReelScrollRect::SetNormalizedAxis(int axis, float value) {
 }
 
 void ReelScrollRect::OnBeginDrag(PointerEventData& event) {
+  if (event.IsLeftButton() && CanScroll()) {
+    m_EndDrag_Trigger = false;
+  }
   ScrollView::OnBeginDrag(event);
-  m_EndDrag_Trigger &= !event.IsLeftButton();
 }
 
 void ReelScrollRect::OnEndDrag(PointerEventData& event) {
   ScrollView::OnEndDrag(event);
-  if (event.IsLeftButton() && centerOnChild) {
+  if (!event.IsLeftButton()) {
+    return;
+  }
+  m_EndDrag_Trigger = false;
+  if (centerOnChild) {
     CenterNearestCell();
   }
 }
@@ -95,10 +119,11 @@ void ReelScrollRect::OnScroll(PointerEventData& event) {
   ScrollView::OnScroll(event);
 }
 
-void ReelScrollRect::Coast(Vector2 offset, float deltaTime) {
+Vector2 ReelScrollRect::Coast(Vector2 offset, float deltaTime) {
   if (!Rests(offset) && !centerOnChild) {
     ScrollView::Coast(offset, deltaTime);
   }
+  return offset;
 }
 
 void ReelScrollRect::OnDragged(Vector2 offset) {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float THRESHOLD_GROWTH = 1.1f;
 constexpr float RESTING_SQUARED_SPEED = 0.001f;
-constexpr float VERTICAL_MARGIN = 1;
+constexpr float MARGIN = 1;
 
 }  // namespace
 
@@ -43,7 +43,8 @@ bool ReelScrollRect::ShowRunFrom(int start, bool mayBeEndless) {
   if (!RenumberCells(mayBeEndless)) {
     return false;
   }
-  // The counts are measured only once, so not for an empty list that may not be laid out yet.
+  // The counts are measured only once, so not for an empty list that may not be laid out yet: from
+  // a zero size every later refill would show two entries, and fill the view over many frames.
   const int wanted = HasEntriesAfterRun() ? ContentMaxCount() : 0;
   for (int rows = wanted - ShownCount(); rows > 0 && run == mRun; --rows) {
     const int shown = ShownCount();
@@ -52,6 +53,7 @@ bool ReelScrollRect::ShowRunFrom(int start, bool mayBeEndless) {
       break;
     }
   }
+  // Laid out at once: a snap's bounds update and a carousel's selection measure the new cells.
   LayoutRebuilder::ForceRebuildLayoutImmediate(content);
   return run == mRun && content;
 }
@@ -158,7 +160,8 @@ float ReelScrollRect::MoveRow(Side side, bool adding, int cells) {
   const unsigned run = mRun;
   float size = 0;
   for (int moved = 0; moved < cells && MoveCell(side, adding, size); ++moved) {
-    // Rows count from the run's first cell, which a refill may have put at any data index.
+    // Rows count from the run's first cell, which a refill may have put at any data index. Rows
+    // counted by data index would leave a part row at the end, with holes that can be in view.
     if (side == Side::End && (adding ? !HasEntriesAfterRun() : ShownCount() % cells == 0)) {
       break;
     }
@@ -171,12 +174,17 @@ float ReelScrollRect::MoveRow(Side side, bool adding, int cells) {
 
 // `overhang` is how far the content reaches past the view on that side.
 bool ReelScrollRect::UpdateSide(Side side, float overhang) {
-  // A refill leaves the content flush with the view's top: a row added over it would stay out of
-  // sight, and the run would no longer start with the first entry shown.
-  if (overhang < (mAxis == 1 && side == Side::End ? VERTICAL_MARGIN : 0)) {
+  // A vertical list adds a row a little before its content stops covering the view, so that one is
+  // ready above a refill whose content is flush with the view's top. A horizontal one waits until
+  // the content falls short of the view, except while clamped: a clamp stops the content flush with
+  // the view's edge, where nothing would be added, and the list could not be scrolled on.
+  const float margin = mAxis == 1 || motion.movementType == MovementType::Clamped ? MARGIN : 0;
+  if (overhang < margin) {
     const float size = side == Side::Start ? AddRowAtStart() : AddRowAtEnd();
-    if (size > threshold) {
-      threshold = size * THRESHOLD_GROWTH;
+    // The hysteresis covers the margin too: a row added within it would otherwise reach past the
+    // threshold at once, be removed, and be added again, in every frame while the list rests.
+    if (size + margin > threshold) {
+      threshold = std::max(size * THRESHOLD_GROWTH, size + margin);
     }
     return size > 0;
   }

@@ -62,6 +62,36 @@ case("arguments are translated and nested", function()
   Engine.Object.DestroyImmediate(text.gameObject)
 end)
 
+case("Lua is asked for the key, then for each argument's nested texts before its own", function()
+  local asked = {}
+  manager:SetLuaTable({ nativeGetString = function(key)
+    asked[#asked + 1] = key
+    return TEXTS[key][manager:GetLanguageType()]
+  end })
+  local function argument(key, nested)
+    local param = FormatParam.New(true, key)
+    if nested then param:SetSubFormatParam(nested) end
+    return param
+  end
+  local keyed, text = label()
+  -- 7 holds 8's text, which is 7's filled with 5's, and 0 stands beside them.
+  local deep = argument(7, { argument(7, { argument(5) }) })
+  for _, case in ipairs({
+    { function() keyed:FormatSetMultilingualKey(6, { argument(5), argument(7, { argument(0) }) }) end,
+      { 6, 5, 0, 7 }, "Gull has Zero nets" },
+    { function() return Gannet.FastUI.XUIText.GetFormatParamStr(argument(6, { deep, argument(0) })) end,
+      { 5, 7, 7, 0, 6 }, "Gull nets nets has Zero" },
+    { function() return Gannet.FastUI.XUIText.GetFormatParamString(6, { deep, argument(0) }) end,
+      { 6, 5, 7, 7, 0 }, "Gull nets nets has Zero" },
+  }) do
+    asked = {}
+    local result = case[1]()
+    check.equal({ asked, result or text.text }, { case[2], case[3] })
+  end
+  Engine.Object.DestroyImmediate(text.gameObject)
+  manager:SetLuaTable({ nativeGetString = function(key) return TEXTS[key][manager:GetLanguageType()] end })
+end)
+
 case("a bad format, a failing table or arguments nested too deeply leave the text", function()
   local keyed, text = label()
   local chain = FormatParam.New(false, "end")

@@ -172,3 +172,58 @@ check.case("an outline is drawn around the ink, in its colour or grey", function
   Host.Frames(1)
   check.pixel(left - 4, 280, "#000000")
 end)
+
+check.case("what a setter changes in a drawn text shows in the next frame", function()
+  local function pixel(case, x, y, expected)
+    local ok, message = pcall(check.pixel, x, y, expected)
+    if not ok then error(case .. ": " .. message, 2) end
+  end
+  -- The left edge of the ink of a line, found from the left.
+  local function edge(y)
+    local x = 0
+    while x < 719 and check.color(x, y).g < 0.5 and check.color(x, y).r < 0.5 do x = x + 1 end
+    return x
+  end
+  -- What changes, the text's class, its set-up, the change, where to look from the left edge of its
+  -- ink, and the colour there before and after the change.
+  for _, case in ipairs({
+    { "a chat link's outline", chatText, function(label) label:SetShowText("<Link=■/>") end,
+      function(id) XUIText.SetLinkStrInfo(id, 0, 1, 2, nil, 0, true, "#ff0000") end, -2, "#000000", "#ff0000" },
+    { "an image text's link outline", ImageText, function(label) label:SetShowText("<Link1=■/>") end,
+      function(id) XUIText.SetLinkStrInfo(id, 0, 1, 2, nil, 0, true, "#ff0000") end, -2, "#000000", "#ff0000" },
+    { "an outline's colour", Engine.Text, function(label)
+        label.text = "■"
+        ui.add(label, TextOutline, { m_OutlineWidth = 6, m_OutlineColor = { r = 0, g = 0, b = 1, a = 1 } })
+      end, function(id) XUIText.SetTextOutLineColor(id, 0, "#ff0000") end, -4, "#0000ff", "#ff0000" },
+    { "a gradient's colours", Engine.Text, function(label)
+        label.text = "■"
+        local gradient = ui.add(label, Gradient)
+        gradient.bottomColor = gradient.topColor
+      end, function(id) XUIText.SetTextGradientColor(id, 0, "#ff0000", "#ff0000") end, 10, "#ffffff", "#ff0000" },
+    { "an outline's width", Engine.Text, function(label)
+        label.text = "■"
+        ui.add(label, TextOutline, { m_OutlineWidth = 2, m_OutlineColor = { r = 0, g = 0, b = 1, a = 1 } })
+      end, function(_, label) label:GetComponent(TextOutline).m_OutlineWidth = 8 end, -5, "#000000", "#0000ff" },
+    { "a link text's hiding all but its link", MultilingualLinkText, function(label) label.text = "■" end,
+      function(_, label) label.linkOutLine = true end, 10, "#ffffff", "#000000" },
+  }) do
+    local label = texts.new(case[2], { fontSize = 200 })
+    local id = texts.panel(label)
+    case[3](label)
+    Host.Frames(1)
+    local left = edge(280)
+    pixel(case[1], left + case[5], 280, case[6])
+    case[4](id, label)
+    Host.Frames(1)
+    pixel(case[1], left + case[5], 280, case[7])
+  end
+
+  local label = texts.new(MultilingualLinkText)
+  local id = texts.panel(label)
+  label.text = "Read see more"
+  Host.Frames(1)
+  check.equal(texts.linkOn(label, 1), nil)
+  XUIText.SetLinkStrInfo(id, 0, 12, 4, nil, 9, false, "")
+  Host.Frames(1)
+  check.near(texts.linkOn(label, 1), texts.stretch("Read ", "see more"), 5)
+end)

@@ -182,3 +182,19 @@ check.case("an image that would be broken moves to the next line, once", functio
   end
   ui_sprite_size_map = nil
 end)
+
+check.case("a best fit of one size draws at it, and one whose largest is below its smallest draws nothing", function()
+  local middle = Engine.TextAnchor.MiddleCenter
+  for _, case in ipairs({
+    { SkillText, 24, 24, true }, { SkillText, 30, 20, false },
+    { LinkImageText, 24, 24, true }, { LinkImageText, 30, 20, false },
+  }) do
+    local label = texts.new(case[1], {
+      alignment = middle, resizeTextForBestFit = true, resizeTextMinSize = case[2], resizeTextMaxSize = case[3],
+    })
+    if case[1] == SkillText then label:SetShowText("■") else label.text = "■" end
+    Host.Frames(1)
+    local note = ("%s from %d to %d"):format(case[1] == SkillText and "skill" or "link", case[2], case[3])
+    check.equal({ check.color(360, 200).g > 0.5, check.color(367, 200).g > 0.5 }, { case[4], false }, note)
+  end
+end)

@@ -46,6 +46,15 @@ check.case("a drag reports at its end or at every change, and settles on a cell"
   end
 end)
 
+check.case("without inertia a released carousel still pulls the nearest cell to the centre", function()
+  local panel, list = carousel({ inertia = false }, 2)
+  ui.drag({ 480, 500 }, { 460, 500 }, { 390, 500 }, { 350, 500 })
+  ui.up(350, 500)
+  Host.Frames(90)
+  centres(panel, 4)
+  check.near(list.velocity, { x = 0, y = 0 }, 0)
+end)
+
 check.case("a fling coasts on, and comes to rest on a cell", function()
   local panel, list = carousel({}, 2)
   ui.drag({ 480, 500 }, { 460, 500 }, { 430, 500 }, { 400, 500 }, { 370, 500 })
@@ -55,6 +64,20 @@ check.case("a fling coasts on, and comes to rest on a cell", function()
   local last = panel.centred[#panel.centred]
   assert(last > 5 and panel.centred[2] == 4)
   centres(panel, last)
+end)
+
+check.case("a clamped carousel that coasts sizes its bar by the edge, not by the centre line", function()
+  local panel, list = carousel({}, 2)
+  local bar = ui.add(ui.image(list.transform, "Bar", { 0, 0, 400, 20 }), Engine.Scrollbar)
+  list.horizontalScrollbar, list.movementType = bar, Engine.MovementType.Clamped
+  ui.drag({ 480, 500 }, { 460, 500 }, { 430, 500 }, { 400, 500 }, { 370, 500 })
+  ui.up(370, 500)
+  for _ = 1, 4 do
+    Host.Frames(1)
+    -- The whole view, as a share of all entries, at the width the shown ones take each.
+    local shown = (list.itemTypeEnd - list.itemTypeStart) / list.totalCount
+    check.near(bar.size, 400 / list.content.sizeDelta.x * shown, 1e-4)
+  end
 end)
 
 check.case("a short tap brings a cell to the centre, and a long press does not", function()
@@ -75,4 +98,10 @@ check.case("the gap eases towards its target, within its limits", function()
   check.equal(list.zoomContentSpacing, 40)
   local first = panel.shown()[1]
   check.near(panel.cell(first + 1).position.x - panel.cell(first).position.x, 140)
+  -- The upper limit is applied first: a range the wrong way round gives its lower limit.
+  list.scrollSpacingRange = { x = 40, y = 0 }
+  for _, gap in ipairs({ 50, 20, -5, 0 / 0 }) do
+    list.zoomContentSpacing = gap
+    check.equal(list.zoomContentSpacing, 40, tostring(gap))
+  end
 end)

@@ -31,6 +31,10 @@ check.case("a refill shows one run of entries, as far as the data and the pool g
     check.equal({ shown[1], shown[#shown] }, case[4])
     Host.Frames(3)
   end
+  -- A grid with no room for a cell counts none, so a refill from the end starts at the end.
+  local panel = reel.new({ grid = true, width = 0, height = 0 }, { totalCount = 10 })
+  panel.call("RefillCellsFromEnd", 10)
+  check.equal(panel.shown(), {})
 end)
 
 check.case("cells follow the finger exactly while rows are recycled", function()
@@ -39,6 +43,10 @@ check.case("cells follow the finger exactly while rows are recycled", function()
     { {}, { totalCount = -1 }, 0, 0, -40 },
     { { bottom = true }, { totalCount = 1000, reverseDirection = true }, 500, 0, 40 },
     { { horizontal = true }, { totalCount = 1000 }, 0, -40, 0 },
+    -- A clamped list stops flush with the view, and goes on from there.
+    { { horizontal = true }, { totalCount = 1000, movementType = Movement.Clamped }, 0, -40, 0 },
+    { { horizontal = true }, { totalCount = 1000, movementType = Movement.Clamped }, 500, 40, 0 },
+    { {}, { totalCount = 1000, movementType = Movement.Clamped }, 0, 0, 40 },
     { { grid = true, cells = 40 }, { totalCount = 1000 }, 402, 0, -40 },
   }) do
     local panel, list = filled(case[1], case[2], case[3])
@@ -86,6 +94,8 @@ check.case("snaps start at the entry's row or the last page, and clamp until the
   local panel, list = filled({}, { totalCount = 100 })
   for _, case in ipairs({ { 20, 21 }, { 97, 96 } }) do
     panel.call("SnapToElement", case[1])
+    -- The snap's bounds update has readied the row above, and moved the content by its size.
+    check.equal({ list.itemTypeStart, list.content.anchoredPosition.y }, { case[2] - 2, 100 })
     check.equal(list.movementType, Movement.Clamped)
     Host.Frames(3)
     check.near(panel.cell(case[2]).position.y, TOP - 50, 0.1)
@@ -126,6 +136,47 @@ check.case("an inactive list refills once, from the last start that was asked fo
   check.equal({ panel.shown()[1], panel.events }, { 1, 7 })
 end)
 
+check.case("clearing returns the cells from the last, so a refill shows them in reverse", function()
+  local panel, list = filled({}, { totalCount = 100 })
+  check.equal({ panel.call("GetTransIndex", 1), panel.call("GetTransIndex", 7) }, { 1, 7 })
+  local events = panel.events
+  panel.call("ClearCells")
+  check.equal({ list.itemTypeStart, list.itemTypeEnd, list.poolNode.childCount, panel.events }, { 0, 0, 12, events })
+  panel.call("SetTotalCount", 100)
+  panel.call("RefillCells", 0)
+  -- The pool held cells 8 to 12, then 7 down to 1.
+  local cells = {}
+  for entry = 1, 7 do cells[entry] = panel.call("GetTransIndex", entry) end
+  check.equal(cells, { 8, 9, 10, 11, 12, 7, 6 })
+end)
+
+check.case("a snap or a reading on an inactive list brings its rows up to date at once", function()
+  for _, read in ipairs({ false, true }) do
+    local panel, list = filled({}, { totalCount = 100 })
+    Host.Frames(2)
+    panel.call("SetActive", false)
+    -- The first row reaches 150 past the view's top, beyond the threshold.
+    list.content.anchoredPosition = { x = 0, y = 150 }
+    if read then
+      assert(list.verticalNormalizedPosition > 0)
+    else
+      panel.call("SnapToElement", 50)
+    end
+    check.equal(list.itemTypeStart, 1)
+    panel.call("SetActive", true)
+    Host.Frames(2)
+    if not read then check.equal(panel.shown()[2], 51) end
+  end
+end)
+
+check.case("numbering the pool adds records that name the list, and keeps authored ones", function()
+  local _, list = reel.new({})
+  local authored = ui.add(ui.node(list.poolNode, "Authored", { 0, 0, 100, 100 }), ReelScrollCell)
+  list:InitPool()
+  check.equal({ #list.mCellPool, authored.transIndex, authored.gameObject.activeSelf }, { 13, 13, false })
+  check.equal({ list.mCellPool[1].scroll == list, Engine.IsNull(authored.scroll) }, { true, true })
+end)
+
 check.case("the facade pages, and maps between cells and entries", function()
   local panel, list = filled({}, { totalCount = 20 })
   check.equal({ panel.call("GetDataIndex", panel.call("GetTransIndex", 3)), panel.call("GetTransIndex", 15) }, { 3, -1 })
@@ -141,13 +192,56 @@ check.case("the facade pages, and maps between cells and entries", function()
   check.equal({ panel.shown(), panel.call("GetTotalCount") }, { {}, 0 })
 end)
 
+check.case("a vertical list readies the row above a refill within one unit of its top", function()
+  -- How far the content is moved along its axis after the refill, and whether a row comes before.
+  for _, case in ipairs({
+    { {}, 10, 0, true }, { {}, 10, 0.5, true }, { {}, 10, 1.5, false }, { {}, 0, 0, false },
+    { { grid = true, cells = 40 }, 8, 0, true }, { { grid = true, cells = 40 }, 2, 0, false },
+    { { horizontal = true }, 10, 0, false }, { { horizontal = true }, 10, -0.5, false },
+    { { horizontal = true }, 10, 0.5, true },
+  }) do
+    local options, start, moved, above = table.unpack(case)
+    -- No spring, so that the content stays where it is put.
+    local fields = { totalCount = 100, movementType = Movement.Unrestricted }
+    local panel, list = filled(options, fields, start)
+    local perRow, axis = list:GetCount(), options.horizontal and "x" or "y"
+    local first = list.itemTypeStart
+    local at = list.content.anchoredPosition
+    at[axis] = at[axis] + moved
+    list.content.anchoredPosition = at
+    local place = panel.cell(first + 1).position[axis]
+    Host.Frames(2)
+    local label = table.concat({ axis, start, moved }, " ")
+    check.equal(list.itemTypeStart, above and first - perRow or first, label)
+    -- Lua has filled the row above, and the content has moved by its size to keep the rest put.
+    check.equal(panel.call("GetTransIndex", first) ~= -1, above, label)
+    check.near(panel.cell(first + 1).position[axis], place, 0.01, label)
+    check.near(list.content.anchoredPosition[axis], moved + (above and (options.horizontal and -100 or 100) or 0), 0.01, label)
+  end
+end)
+
+check.case("a list at rest within the margin keeps its readied row, and calls Lua no more", function()
+  -- The rows are as large as the threshold was, and the readied one lies just past it.
+  for _, moved in ipairs({ 0.5, 0.99 }) do
+    local panel, list = filled({}, { totalCount = 100, movementType = Movement.Unrestricted }, 10)
+    list.content.anchoredPosition = { x = 0, y = moved }
+    Host.Frames(2)
+    local events = panel.events
+    Host.Frames(10)
+    check.equal({ panel.events - events, list.itemTypeStart }, { 0, 9 }, moved)
+    check.near({ list.threshold, list.content.anchoredPosition.y }, { 110, 100 + moved }, 1e-3)
+  end
+end)
+
 check.case("stepping item by item goes on from the entry in view, frame after frame", function()
   for _, options in ipairs({ {}, { horizontal = true } }) do
     local panel, list = filled(options, { totalCount = 20 })
     for _, case in ipairs({ { 2, "NextItem" }, { 3, "NextItem" }, { 4, "NextItem" }, { 3, "PreItem" } }) do
       panel.call(case[2])
       Host.Frames(2)
-      check.equal({ panel.shown()[1], panel.call("GetFirstDataIndex") }, { case[1], case[1] - 1 }, case[2])
+      -- A vertical list has the row before the entry at the top ready above the view.
+      local first = options.horizontal and case[1] or case[1] - 1
+      check.equal({ panel.shown()[1], panel.call("GetFirstDataIndex") }, { first, first - 1 }, case[2])
       local at = panel.cell(case[1]).position
       check.near(options.horizontal and at.x or at.y, options.horizontal and 150 or TOP - 50, 0.1)
     end
@@ -190,6 +284,19 @@ check.case("the animation scrolls to either end, or by an offset", function()
     Host.Frames(80)
     check.near(panel.cell(case[1]).position.y, TOP - 50, 11)
   end
+  -- On a list that moves neither way an offset scroll waits, without a wheel step, to be stopped.
+  panel.call("RefillCells", 0)
+  list.vertical, list.silence = false, true
+  panel.call("ScrollOffSet", 0, 300, -600)
+  Host.Frames(30)
+  check.equal({ list.silence, list.content.anchoredPosition.y }, { true, 0 })
+  list.vertical = true
+  Host.Frames(80)
+  check.near(panel.cell(4).position.y, TOP - 50, 11)
+  panel.call("ScrollOffSet", 0, 300, -600)
+  panel.call("StopPlayAnimation")
+  Host.Frames(30)
+  check.near(panel.cell(4).position.y, TOP - 50, 11)
 end)
 
 check.case("a list that centres ends a drag with a cell on its pivot, at any scale", function()
@@ -213,13 +320,15 @@ check.case("a short chat stays put, and a long one is elastic", function()
   check.equal(list.movementType, Movement.Elastic)
 end)
 
-check.case("clearing a grid that has no size yet does not fix its columns", function()
-  local panel, list = reel.new({ grid = true, cells = 40 })
-  local size = list.transform.sizeDelta
-  list.transform.sizeDelta = { x = 0, y = 0 }
-  panel.call("ClearCells")
-  list.transform.sizeDelta = size
-  panel.call("SetTotalCount", 100)
-  panel.call("RefillCells", 0)
-  assert(list:GetCount() > 1 and #panel.shown() > 16)
+check.case("clearing or refilling an empty list that has no size yet fixes none of its counts", function()
+  for _, case in ipairs({ { { grid = true, cells = 40 }, { "ClearCells" }, 4, 40 }, { {}, { "RefillCells", 0 }, 1, 7 } }) do
+    local panel, list = reel.new(case[1])
+    local size = list.transform.sizeDelta
+    list.transform.sizeDelta = { x = 0, y = 0 }
+    panel.call(table.unpack(case[2]))
+    list.transform.sizeDelta = size
+    panel.call("SetTotalCount", 100)
+    panel.call("RefillCells", 0)
+    check.equal({ list:GetCount(), #panel.shown() }, { case[3], case[4] }, case[2][1])
+  end
 end)

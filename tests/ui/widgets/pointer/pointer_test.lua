@@ -44,6 +44,22 @@ check.case("a held press repeats until it is released or slides off", function()
   end
 end)
 
+check.case("a held press stops repeating when its forwarder is switched off or hidden", function()
+  for _, off in ipairs({
+    function(pad) pad:GetComponent(OnButtonPress).enabled = false end,
+    function(pad) pad:SetActive(false) end,
+  }) do
+    local calls = forwarding(OnButtonPress)
+    local pad = Engine.GameObject.Find("Pad")
+    ui.down(150, 150)
+    Host.Frames(40)
+    off(pad)
+    Host.Frames(30)
+    ui.up(150, 150)
+    check.equal(#calls, 1)
+  end
+end)
+
 check.case("a click is passed to the next element behind, or to all", function()
   for nextOnly, expected in pairs({ [true] = { 0, 1 }, [false] = { 1, 1 } }) do
     local screen = ui.screen()

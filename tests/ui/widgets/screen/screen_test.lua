@@ -125,3 +125,12 @@ check.case("a tip is pushed back onto the screen after its delay, and stays ther
   keeper.enabled = true
   check.near(tip.anchoredPosition, { x = 1250, y = -30 })
 end)
+
+check.case("a resize makes the whole screen safe again, and a safe area stays on the screen", function()
+  Host.SafeArea(0, 0, 720, 1200)
+  Host.Resize(800, 600)
+  check.near(Engine.Screen.safeArea, { x = 0, y = 0, width = 800, height = 600 })
+  Host.SafeArea(-10, 50, 900, 500)
+  check.near(Engine.Screen.safeArea, { x = 0, y = 50, width = 800, height = 500 })
+  resize(720, 1280)
+end)

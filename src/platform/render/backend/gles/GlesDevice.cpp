@@ -1,5 +1,8 @@
 #include "platform/render/backend/gles/GlesDevice.h"
 
+#include <utility>
+
+#include "platform/base/Exception.h"
 #include "platform/render/backend/gles/EglContext.h"
 #include "platform/render/backend/gles/GlesMesh.h"
 #include "platform/render/backend/gles/GlesProgram.h"
@@ -66,16 +69,61 @@ void ApplyStencil(const StencilState& stencil) {
   glStencilMask(stencil.writeMask);
 }
 
+// The window's framebuffer, which GL knows as framebuffer 0.
+class WindowTarget final : public GpuTexture {
+public:
+  WindowTarget(int width, int height) : width(width), height(height) {}
+
+  void Upload(int, int, const std::uint8_t*) override {
+    throw InvalidOperationException("The window cannot be uploaded to");
+  }
+
+  const int width;
+  const int height;
+};
+
+bool IsWindow(const GpuTexture* texture) {
+  return dynamic_cast<const WindowTarget*>(texture) != nullptr;
+}
+
 GlesTexture& Own(GpuTexture& texture) {
   return static_cast<GlesTexture&>(texture);
 }
 
+PixelRect WholeOf(GpuTexture& texture) {
+  if (const auto* window = dynamic_cast<const WindowTarget*>(&texture)) {
+    return {0, 0, window->width, window->height};
+  }
+  return {0, 0, Own(texture).Width(), Own(texture).Height()};
+}
+
 void Attach(GLenum target, GLuint framebuffer, GpuTexture* color, GpuTexture* depth) {
+  if (IsWindow(color)) {
+    glBindFramebuffer(target, 0);
+    return;
+  }
   glBindFramebuffer(target, framebuffer);
   glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                          color ? Own(*color).Name() : 0, 0);
   glFramebufferTexture2D(target, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D,
                          depth ? Own(*depth).Name() : 0, 0);
+}
+
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         int64_t{inner.x} + inner.width <= int64_t{outer.x} + outer.width &&
+         int64_t{inner.y} + inner.height <= int64_t{outer.y} + outer.height;
+}
+
+int64_t Area(const PixelRect& area) {
+  return area.IsEmpty() ? 0 : int64_t{area.width} * area.height;
+}
+
+bool WritesDepthOrStencil(const RenderState& state) {
+  const StencilState& stencil = state.stencil;
+  return (state.depthTest != CompareFunction::Disabled && state.depthWrite) ||
+         (stencil.compare != CompareFunction::Disabled && stencil.writeMask != 0 &&
+          stencil.pass != StencilOp::Keep);
 }
 
 }  // namespace
@@ -104,39 +152,77 @@ std::unique_ptr<GpuProgram> GlesDevice::CreateProgram(const std::string& source,
   return GlesProgram::Build(source, error);
 }
 
+std::unique_ptr<GpuTexture> GlesDevice::CreateWindowTarget(int width, int height) {
+  return std::make_unique<WindowTarget>(width, height);
+}
+
 void GlesDevice::SetTarget(GpuTexture* color, GpuTexture* depth, const PixelRect& viewport) {
+  const std::uint64_t colorId = color ? color->id : 0;
+  const std::uint64_t depthId = IsWindow(color) ? colorId : depth ? depth->id : 0;
+  // A clear that waits keeps only while what it clears stays attached.
+  if (mWaiting && ((colorId != mColor && mWaiting->color) ||
+                   (depthId != mDepth && mWaiting->depthAndStencil))) {
+    ClearWhatWaits();
+  }
+  if (depthId != mDepth) {
+    mClearDepth.reset();
+  }
+  mColor = colorId;
+  mDepth = depthId;
+  mViewport = viewport;
   Attach(GL_DRAW_FRAMEBUFFER, mDrawFramebuffer, color, depth);
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
 }
 
-void GlesDevice::ClearColor(const std::array<float, 4>& color) {
-  // Clearing obeys the write masks.
-  Apply({});
-  glClearColor(color[0], color[1], color[2], color[3]);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void GlesDevice::ClearDepthAndStencil() {
-  Apply({});
-  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+void GlesDevice::Clear(const std::optional<std::array<float, 4>>& color, bool depthAndStencil) {
+  const bool clearsColor = color && mColor != 0;
+  const bool clearsDepth =
+      depthAndStencil && mDepth != 0 && !(mClearDepth && Contains(*mClearDepth, mViewport));
+  if ((!clearsColor && !clearsDepth) || mViewport.IsEmpty()) {
+    return;
+  }
+  if (mWaiting && mWaiting->area != mViewport) {
+    ClearWhatWaits();
+  }
+  if (!mWaiting) {
+    mWaiting = WaitingClear{mViewport};
+  }
+  if (clearsColor) {
+    mWaiting->color = color;
+  }
+  if (clearsDepth) {
+    mWaiting->depthAndStencil = true;
+    mClearDepth = mViewport;
+  }
 }
 
 void GlesDevice::Draw(const DrawCall& call) {
+  ClearWhatWaits();
+  if (WritesDepthOrStencil(call.state)) {
+    mClearDepth.reset();
+  }
+  if (call.coversViewport) {
+    mPassPixels.copied += Area(mViewport);
+  }
   Apply(call.state);
   static_cast<GlesProgram&>(call.program).Use(call.uniforms);
   static_cast<GlesMesh&>(call.mesh).Draw(call.firstIndex, call.indexCount);
 }
 
 void GlesDevice::CopyDepth(GpuTexture& source, GpuTexture& destination) {
-  const int width = Own(source).Width();
-  const int height = Own(source).Height();
+  ClearWhatWaits();
+  const PixelRect whole = WholeOf(source);
   ReadFrom(nullptr, &source);
-  SetTarget(nullptr, &destination, {0, 0, width, height});
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  SetTarget(nullptr, &destination, whole);
+  mClearDepth.reset();
+  glBlitFramebuffer(0, 0, whole.width, whole.height, 0, 0, whole.width, whole.height,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  mPassPixels.copied += Area(whole);
 }
 
 Bitmap GlesDevice::ReadPixels(GpuTexture& source, const PixelRect& area) {
+  ClearWhatWaits();
   Bitmap bitmap{area.width, area.height, {}};
   bitmap.pixels.resize(std::size_t{4} * area.width * area.height);
   ReadFrom(&source, nullptr);
@@ -145,12 +231,44 @@ Bitmap GlesDevice::ReadPixels(GpuTexture& source, const PixelRect& area) {
   return bitmap;
 }
 
-void GlesDevice::CopyToWindow(GpuTexture& source, int windowWidth, int windowHeight) {
+void GlesDevice::Copy(GpuTexture& source, const PixelRect& from, GpuTexture& destination,
+                      const PixelRect& to) {
+  ClearWhatWaits();
   ReadFrom(&source, nullptr);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glScissor(0, 0, windowWidth, windowHeight);
-  glBlitFramebuffer(0, 0, Own(source).Width(), Own(source).Height(), 0, 0, windowWidth,
-                    windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  SetTarget(&destination, nullptr, to);
+  const bool isScaled = from.width != to.width || from.height != to.height;
+  glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y,
+                    to.x + to.width, to.y + to.height, GL_COLOR_BUFFER_BIT,
+                    isScaled ? GL_LINEAR : GL_NEAREST);
+  mPassPixels.copied += Area(to);
+}
+
+void GlesDevice::Flush() {
+  ClearWhatWaits();
+  // Once shown, the window's buffers hold nothing that can be counted on.
+  mClearDepth.reset();
+}
+
+void GlesDevice::ClearWhatWaits() {
+  if (!mWaiting) {
+    return;
+  }
+  const WaitingClear clear = *std::exchange(mWaiting, std::nullopt);
+  // Clearing obeys the write masks and the scissor.
+  Apply({});
+  glScissor(clear.area.x, clear.area.y, clear.area.width, clear.area.height);
+  GLbitfield buffers = 0;
+  if (clear.color) {
+    const std::array<float, 4>& color = *clear.color;
+    glClearColor(color[0], color[1], color[2], color[3]);
+    buffers |= GL_COLOR_BUFFER_BIT;
+  }
+  if (clear.depthAndStencil) {
+    buffers |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+  }
+  glClear(buffers);
+  glScissor(mViewport.x, mViewport.y, mViewport.width, mViewport.height);
+  mPassPixels.cleared += Area(clear.area);
 }
 
 void GlesDevice::ReadFrom(GpuTexture* color, GpuTexture* depth) {
