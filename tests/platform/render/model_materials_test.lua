@@ -1,10 +1,11 @@
--- The materials of model files, each rule shown by a square that models.py writes.
+-- The materials of model files, each rule shown by a square that make_model_materials.py writes.
 local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
 local stage = dofile(os.getenv("GANNET_TESTS") .. "/platform/render/stage.lua")
 local at = stage.at
 
-assert(os.execute('/usr/bin/python3 "$GANNET_TESTS/platform/render/models.py"'))
-local models = assert(Engine.AssetBundle.LoadFromFile("models"))
+local folder = Engine.Application.persistentDataPath
+assert(os.execute(('cd "%s" && /usr/bin/python3 "$GANNET_TESTS/platform/render/make_model_materials.py"'):format(folder)))
+local models = assert(Engine.AssetBundle.LoadFromFile(folder .. "/materials.ab"))
 
 local QUARTERS = { "#ff0000", "#0000ff", "#00ff00", "#ffffff" } -- top left, top right, bottom left, bottom right
 
