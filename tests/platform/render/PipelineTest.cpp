@@ -107,8 +107,10 @@ TEST_F(Pipeline, EveryShaderOfTheRuntimeCompilesWithAllItsKeywordsAndWithNone) {
     const Ref<Shader> shader = Create<Shader>(file.text);
     const std::vector<std::string>& keywords = shader->Definition().keywords;
     for (int pass = 0; pass < shader->GetPassCount(); ++pass) {
-      shader->GetVariant(pass, {}, false);
-      shader->GetVariant(pass, {keywords.begin(), keywords.end()}, true);
+      for (unsigned features = 0; features < 1u << Shader::FEATURE_COUNT; ++features) {
+        shader->GetVariant(pass, {}, features);
+        shader->GetVariant(pass, {keywords.begin(), keywords.end()}, features);
+      }
     }
   }
   runtime.Frames(1);

@@ -91,7 +91,7 @@ bool Shader::IsKeywordEnabled(std::string_view keyword) {
 }
 
 const Shader::Variant& Shader::GetVariant(int pass, const StringSet& materialKeywords,
-                                          bool skinned) {
+                                          unsigned features) {
   uint32_t bits = 0;
   for (size_t i = 0; i < mDefinition.keywords.size(); ++i) {
     const std::string& keyword = mDefinition.keywords[i];
@@ -99,11 +99,13 @@ const Shader::Variant& Shader::GetVariant(int pass, const StringSet& materialKey
       bits |= 1u << i;
     }
   }
-  const uint32_t key = (pass * 2u + skinned) << ShaderDefinition::MAX_KEYWORDS | bits;
+  const uint32_t key = (static_cast<uint32_t>(pass) << FEATURE_COUNT | features)
+                           << ShaderDefinition::MAX_KEYWORDS |
+                       bits;
   if (const Variant* known = gannet::Find(mVariants, key)) {
     return *known;
   }
-  return mVariants.emplace(key, Compile(pass, bits, skinned)).first->second;
+  return mVariants.emplace(key, Compile(pass, bits, features)).first->second;
 }
 
 void Shader::OnDestroy() {
@@ -112,9 +114,11 @@ void Shader::OnDestroy() {
                 [this](const Ref<Shader>& shader) { return shader.Get() == this; });
 }
 
-Shader::Variant Shader::Compile(int pass, uint32_t keywordBits, bool skinned) const {
+Shader::Variant Shader::Compile(int pass, uint32_t keywordBits, unsigned features) const {
   std::string source =
-      skinned ? fmt::format("#define SKINNED\n#define MAX_BONES {}\n", MAX_BONES) : "";
+      features & SKINNED ? fmt::format("#define SKINNED\n#define MAX_BONES {}\n", MAX_BONES) : "";
+  source += features & CLIP_RECT ? "#define CLIP_RECT\n" : "";
+  source += features & ALPHA_CLIP ? "#define ALPHA_CLIP\n" : "";
   for (size_t i = 0; i < mDefinition.keywords.size(); ++i) {
     if (keywordBits >> i & 1) {
       source += fmt::format("#define {}\n", mDefinition.keywords[i]);

@@ -45,8 +45,15 @@ public:
   int GetPassCount() const { return static_cast<int>(mDefinition.passes.size()); }
   const std::shared_ptr<const PropertySheet>& Defaults() const { return mDefaults; }
 
-  // For the pipeline. A compiler error is logged once.
-  const Variant& GetVariant(int pass, const StringSet& materialKeywords, bool skinned);
+  // What a draw asks of a variant beside the keywords, each bit a #define of the same name, so that
+  // a shader pays for skinning and for masking only where a draw has them.
+  static constexpr unsigned SKINNED = 1;     // the vertices follow bones
+  static constexpr unsigned CLIP_RECT = 2;   // pixels outside _MeshClipRect are cut away
+  static constexpr unsigned ALPHA_CLIP = 4;  // transparent pixels leave the stencil buffer alone
+  static constexpr unsigned FEATURE_COUNT = 3;
+
+  // For the pipeline. `features` has the bits above. A compiler error is logged once.
+  const Variant& GetVariant(int pass, const StringSet& materialKeywords, unsigned features);
 
   // Kept for callers; a shader has one level of detail.
   int maximumLOD = -1;
@@ -54,7 +61,7 @@ public:
 private:
   ~Shader() override;
   void OnDestroy() override;
-  Variant Compile(int pass, uint32_t keywordBits, bool skinned) const;
+  Variant Compile(int pass, uint32_t keywordBits, unsigned features) const;
 
   ShaderDefinition mDefinition;
   std::shared_ptr<const PropertySheet> mDefaults;

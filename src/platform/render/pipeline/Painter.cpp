@@ -98,8 +98,10 @@ void Painter::Draw(const DrawItem& item, int pass) {
 
 bool Painter::DrawPass(const DrawItem& item, int pass) {
   Shader& shader = item.material->GetShader();
-  const Shader::Variant& variant =
-      shader.GetVariant(pass, item.material->Keywords(), !item.bones.empty());
+  const unsigned features = (item.bones.empty() ? 0u : Shader::SKINNED) |
+                            (item.clipRect ? Shader::CLIP_RECT : 0u) |
+                            (item.alphaClip ? Shader::ALPHA_CLIP : 0u);
+  const Shader::Variant& variant = shader.GetVariant(pass, item.material->Keywords(), features);
   if (!variant.program) {
     return false;
   }

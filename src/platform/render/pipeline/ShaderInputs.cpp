@@ -36,7 +36,6 @@ ShaderInputs::ShaderInputs() {
   Provide("_WorldToClip", Floats({&mWorldToClip, 1}));
   Provide("_ClipToWorld", Floats({&mClipToWorld, 1}));
   Provide("_MeshClipRect", Floats(mClipRect));
-  Provide("_AlphaClip", Floats(mAlphaClip));
   Provide("_ScreenSize", Floats(mScreenSize));
 }
 
@@ -63,7 +62,6 @@ void ShaderInputs::SetItem(const DrawItem& item) {
   mObjectToClip = item.coversTarget ? Matrix4x4(1) : mWorldToClip * item.objectToWorld;
   mClipRect = item.clipRect ? Vector4(item.clipRect->Min(), item.clipRect->Max())
                             : Vector4(-1, -1, 1, 1) * FAR_AWAY;
-  mAlphaClip.x = item.alphaClip;
   mTexelSizesUsed = 0;
 }
 

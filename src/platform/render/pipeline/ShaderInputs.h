@@ -42,7 +42,6 @@ private:
   Matrix4x4 mWorldToClip;
   Matrix4x4 mClipToWorld;
   Vector4 mClipRect;
-  Vector4 mAlphaClip;
   Vector4 mScreenSize;
 
   PropertySheet mScene;

@@ -24,7 +24,11 @@ int Complex(lua_State* state, int index, const Parameter& parameter, Argument& a
   if (type.kind == Type::Kind::Integer || type.kind == Type::Kind::Enum) {
     int isWhole = 0;
     const bool isInteger = lua_isinteger(state, index);
-    if (isInteger || lua_type(state, index) == LUA_TNUMBER) {
+    if (isInteger) {
+      // The common case asks Lua no more than it must.
+      argument.integer = lua_tointeger(state, index);
+      isWhole = 1;
+    } else if (lua_type(state, index) == LUA_TNUMBER) {
       argument.integer = lua_tointegerx(state, index, &isWhole);
     }
     const bool fits = isWhole && argument.integer >= type.min && argument.integer <= type.max;

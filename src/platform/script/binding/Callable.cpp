@@ -3,10 +3,37 @@
 #include <climits>
 
 #include <algorithm>
+#include <memory>
+#include <new>
+
 #include "platform/base/Text.h"
 #include "platform/script/binding/ArgumentMatch.h"
 
 namespace gannet {
+
+namespace {
+
+// As many values as a call needs, of at most N: a call through values is made often, and a value
+// is not free to make and destroy.
+template <size_t N>
+class Values {
+public:
+  explicit Values(size_t count) : mCount(count) {
+    std::uninitialized_default_construct_n(Data(), mCount);
+  }
+  ~Values() { std::destroy_n(Data(), mCount); }
+  Values(const Values&) = delete;
+  Values& operator=(const Values&) = delete;
+
+  Value* Data() { return std::launder(reinterpret_cast<Value*>(mStorage)); }
+  Value& operator[](size_t index) { return Data()[index]; }
+
+private:
+  alignas(Value) std::byte mStorage[N * sizeof(Value)];
+  size_t mCount;
+};
+
+}  // namespace
 
 struct Callable::Match {
   Argument arguments[Overload::MAX_PARAMETERS];
@@ -147,7 +174,7 @@ int Callable::CallBest(lua_State* state, int count) const {
 }
 
 int Callable::RunWithValues(lua_State* state, const Form& form, int count, Match& match) {
-  Value held[Overload::MAX_PARAMETERS];
+  Values<Overload::MAX_PARAMETERS> held(form.inputs.size());
   for (size_t i = 0; i < form.inputs.size(); ++i) {
     if ((match.needsValue >> i & 1) != 0) {
       const Input& input = form.inputs[i];
@@ -162,9 +189,9 @@ int Callable::RunWithValues(lua_State* state, const Form& form, int count, Match
     }
     match.arguments[form.restSlot].rest = rest;
   }
-  Value results[Overload::MAX_PARAMETERS + 1];
-  form.overload->thunk(*form.overload, match.arguments, results);
-  return PushResults(state, form, count, results);
+  Values<Overload::MAX_PARAMETERS + 1> results(form.resultCount);
+  form.overload->thunk(*form.overload, match.arguments, results.Data());
+  return PushResults(state, form, count, results.Data());
 }
 
 int Callable::PushResults(lua_State* state, const Form& form, int count, const Value* results) {

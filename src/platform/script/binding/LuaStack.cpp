@@ -99,11 +99,31 @@ Value ReadMap(lua_State* state, int table, const Type& type) {
   return Value::OfMap(std::move(entries));
 }
 
+// A number on the top of the stack for a field of floating point, such as each of a vector's, goes
+// into the structure without a value between: scripts pass vectors as tables in every frame.
+bool SetNumberField(lua_State* state, const Member& field, Value& structure) {
+  const Type::Kind kind = field.ValueType().kind;
+  if ((kind != Type::Kind::Float && kind != Type::Kind::Double) || !field.setter.isMethod ||
+      lua_type(state, -1) != LUA_TNUMBER) {
+    return false;
+  }
+  Argument prepared[2];
+  prepared[0] = field.setter.parameters.front().Read(structure);
+  prepared[1].number = lua_tonumber(state, -1);
+  Value ignored;
+  field.setter.thunk(field.setter, prepared, &ignored);
+  lua_pop(state, 1);
+  return true;
+}
+
 Value ReadStruct(lua_State* state, int table, const Type& type) {
   Value result = type.create();
   for (const Member& field : type.members) {
     if (field.IsField()) {
       lua_getfield(state, table, field.name.c_str());
+      if (SetNumberField(state, field, result)) {
+        continue;
+      }
       if (Value given = PopAs(state, field.ValueType()); !given.IsNil()) {
         field.Set(result, std::move(given));
       }
