@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
 
 #include "platform/base/Scalar.h"
 #include "platform/base/Text.h"
@@ -39,6 +40,14 @@ uint8_t ToByte(float channel) {
 }
 
 }  // namespace
+
+Color EncodeSrgb(const Color& linear) {
+  const auto encode = [](float value) {
+    value = Clamp01(value);
+    return value <= 0.0031308f ? value * 12.92f : 1.055f * std::pow(value, 1 / 2.4f) - 0.055f;
+  };
+  return {encode(linear.r), encode(linear.g), encode(linear.b), linear.a};
+}
 
 Color32 ToColor32(const Color& color) {
   return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};

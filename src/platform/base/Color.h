@@ -48,6 +48,10 @@ struct Color32 {
 Color32 ToColor32(const Color& color);
 Color ToColor(Color32 color);
 
+// The sRGB encoding of a linear colour, in which displays and Gannet's colours are given. Alpha
+// stays as it is.
+Color EncodeSrgb(const Color& linear);
+
 // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a name such as "red", in any letter case.
 std::optional<Color> ParseColor(std::string_view text);
 

@@ -38,8 +38,12 @@ function stage.reset()
   return stage.camera { backgroundColor = stage.BLACK }
 end
 
-function stage.spawn(name)
-  return Engine.Object.Instantiate(Engine.Resources.Load(name, Engine.GameObject), root.transform)
+-- From a template, or from a resource by name.
+function stage.spawn(template)
+  if type(template) == "string" then
+    template = Engine.Resources.Load(template, Engine.GameObject)
+  end
+  return Engine.Object.Instantiate(template, root.transform)
 end
 
 function stage.material(shader, color)

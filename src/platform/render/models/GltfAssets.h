@@ -6,6 +6,10 @@
 #include "platform/render/meshes/Mesh.h"
 #include "platform/render/models/GltfDocument.h"
 
+namespace tinygltf {
+struct Material;
+}
+
 namespace gannet {
 
 // Makes the meshes, materials and textures of a glTF document, each once and only when asked for,
@@ -23,6 +27,12 @@ public:
 
 private:
   Ref<Material> GetMaterial(int index);
+  // For a shader that has the keyword of model materials, and for one that does not.
+  void ReadModelSurface(const tinygltf::Material& source, Material& material);
+  void ReadPlainSurface(const tinygltf::Material& source, Material& material);
+  // Sets the texture and where it is read, if the material has one there.
+  template <class Info>
+  bool SetTexture(Material& material, std::string_view property, const Info& info);
   Ref<Texture> GetTexture(int index);
   void Add(Asset* asset, std::string_view name);
 
@@ -30,7 +40,7 @@ private:
   AssetFile& mFile;
   std::map<std::tuple<int, int, std::vector<double>>, Ref<Mesh>> mMeshes;
   std::map<int, Ref<Material>> mMaterials;
-  std::map<int, Ref<Texture>> mTextures;
+  std::map<std::pair<int, int>, Ref<Texture>> mTextures;  // by image and sampler
 };
 
 }  // namespace gannet

@@ -10,6 +10,24 @@ Texture::Texture(int width, int height) {
 
 Texture::~Texture() = default;
 
+Sampling Texture::GetSampling() const {
+  if (mSampling && filterMode == mSampledFilter && wrapMode == mSampledWrap) {
+    return *mSampling;
+  }
+  return {filterMode, wrapMode};
+}
+
+void Texture::SetSampling(const Sampling& sampling) {
+  using Blend = Sampling::Blend;
+  filterMode = sampling.minify == Blend::Nearest         ? FilterMode::Point
+               : sampling.betweenLevels == Blend::Linear ? FilterMode::Trilinear
+                                                         : FilterMode::Bilinear;
+  wrapMode = sampling.wrapU;
+  mSampling = sampling;
+  mSampledFilter = filterMode;
+  mSampledWrap = wrapMode;
+}
+
 void Texture::SetSize(int width, int height) {
   if (std::min(width, height) < 1 || std::max(width, height) > MAX_TEXTURE_SIZE) {
     throw ArgumentException("A texture cannot be {} x {}: each side must be from 1 to {}", width,

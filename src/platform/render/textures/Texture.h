@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/base/Math.h"
 #include "platform/render/textures/Bitmap.h"
@@ -20,7 +21,10 @@ public:
   Vector2 GetSize() const { return {mWidth, mHeight}; }
 
   PixelRect GetPixelRect() const { return {0, 0, mWidth, mHeight}; }
-  Sampling GetSampling() const { return {filterMode, wrapMode}; }
+  Sampling GetSampling() const;
+  // A sampler that says more than filterMode and wrapMode can, as a model's does. Those two are set
+  // to what comes nearest to it, and it holds until either is changed.
+  void SetSampling(const Sampling& sampling);
 
   // For the pipeline: the device's copy, brought up to date.
   virtual GpuTexture& OnDevice() = 0;
@@ -42,6 +46,9 @@ protected:
 private:
   int mWidth = 0;
   int mHeight = 0;
+  std::optional<Sampling> mSampling;
+  FilterMode mSampledFilter = FilterMode::Bilinear;
+  TextureWrapMode mSampledWrap = TextureWrapMode::Clamp;
 };
 
 }  // namespace gannet

@@ -28,15 +28,15 @@ GLint WrapMode(TextureWrapMode mode) {
   }
 }
 
-GLint MinFilter(FilterMode mode, bool mipmaps) {
-  switch (mode) {
-    case FilterMode::Point:
-      return mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
-    case FilterMode::Trilinear:
-      return mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
-    default:
-      return mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+GLint MinFilter(const Sampling& sampling, bool mipmaps) {
+  const bool linear = sampling.minify == Sampling::Blend::Linear;
+  if (!mipmaps) {
+    return linear ? GL_LINEAR : GL_NEAREST;
   }
+  if (sampling.betweenLevels == Sampling::Blend::Linear) {
+    return linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+  }
+  return linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
 }
 
 }  // namespace
@@ -79,16 +79,17 @@ void GlesTexture::Bind(int unit, Sampling sampling) {
   glBindTexture(GL_TEXTURE_2D, mName);
   if (mFormat == PixelFormat::DepthStencil) {
     // A filtered depth texture is incomplete in OpenGL ES and reads as zero.
-    sampling.filter = FilterMode::Point;
+    sampling.magnify = sampling.minify = sampling.betweenLevels = Sampling::Blend::Nearest;
   }
   if (mSampling == sampling) {
     return;
   }
   mSampling = sampling;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(sampling.filter, mMipmaps));
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, MinFilter(sampling.filter, false));
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(sampling.wrap));
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(sampling.wrap));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(sampling, mMipmaps));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                  sampling.magnify == Sampling::Blend::Linear ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(sampling.wrapU));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(sampling.wrapV));
 }
 
 }  // namespace gannet::gles
