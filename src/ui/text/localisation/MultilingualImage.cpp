@@ -7,8 +7,8 @@ namespace gannet {
 
 void MultilingualPicture::SetMultilingualImageName(std::string_view name) {
   imageName = name;
-  if (!imageName.empty()) {
-    ShowPicture();
+  // Without a graphic to show it in, the name is kept but does not follow the language.
+  if (!imageName.empty() && ShowPicture()) {
     FollowLanguage();
   }
 }
@@ -46,7 +46,7 @@ void MultilingualImage::SetName() {
   }
 }
 
-void MultilingualImage::ShowPicture() {
+bool MultilingualImage::ShowPicture() {
   const Ref<Image> image = GetComponent<Image>();
   const std::string name = MultilingualMgr::Instance().SpriteName(imageName);
   if (image && NeedsLoad<ImageNode>(*image, image->GetSprite(), name)) {
@@ -56,14 +56,16 @@ void MultilingualImage::ShowPicture() {
       }
     });
   }
+  return image != nullptr;
 }
 
-void MultilingualRawImage::ShowPicture() {
+bool MultilingualRawImage::ShowPicture() {
   const Ref<RawImage> rawImage = GetComponent<RawImage>();
   const std::string name = MultilingualMgr::Instance().AssetName(imageName);
   if (rawImage && NeedsLoad<RawImageNode>(*rawImage, rawImage->GetTexture(), name)) {
     RawImageNode::Load<RawImageNode>(rawImage, name);
   }
+  return rawImage != nullptr;
 }
 
 }  // namespace gannet

@@ -23,8 +23,9 @@ protected:
   void OnDestroy() override { mSubscription.End(); }
 
 private:
-  // Loads the picture, unless the graphic is missing or shows it already.
-  virtual void ShowPicture() = 0;
+  // Loads the picture, unless the graphic is missing or shows it already. Says whether the graphic
+  // is there.
+  virtual bool ShowPicture() = 0;
   void FollowLanguage();
 
   bool needRefresh = false;
@@ -39,12 +40,12 @@ public:
   using MultilingualPicture::SetName;
 
 private:
-  void ShowPicture() override;
+  bool ShowPicture() override;
 };
 
 class MultilingualRawImage : public MultilingualPicture {
 private:
-  void ShowPicture() override;
+  bool ShowPicture() override;
 };
 
 }  // namespace gannet
