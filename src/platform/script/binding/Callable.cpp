@@ -7,7 +7,6 @@
 #include <new>
 
 #include "platform/base/Text.h"
-#include "platform/script/binding/ArgumentMatch.h"
 
 namespace gannet {
 
@@ -38,6 +37,8 @@ private:
 struct Callable::Match {
   Argument arguments[Overload::MAX_PARAMETERS];
   uint32_t needsValue;  // a bit for each input
+  // Where the structures read from tables without a value are, for each slot.
+  alignas(16) unsigned char structures[Overload::MAX_PARAMETERS][Value::INLINE_SIZE];
 };
 
 void Callable::Add(const Overload& overload) {
@@ -53,7 +54,7 @@ void Callable::Add(const Overload& overload) {
     if (parameter.mode == Rest) {
       form.restSlot = slot;
     } else if (parameter.mode != Out) {
-      form.inputs.push_back({parameter, slot, {}});
+      form.inputs.push_back({parameter, slot, {}, match::NumberStruct::For(*parameter.type)});
     }
     ++slot;
   }
@@ -98,8 +99,16 @@ void Callable::TakeDefaults(Form& form) {
       continue;
     }
     bool needsValue = false;
-    const int cost =
-        match::Read(state, index, input.parameter, match.arguments[input.slot], needsValue);
+    Argument& argument = match.arguments[input.slot];
+    int cost = match::NOT_NUMBERS;
+    if (input.numbers != nullptr && lua_type(state, index) == LUA_TTABLE) {
+      void* storage = match.structures[input.slot];
+      cost = match::NumberTable(state, index, *input.numbers, form.hasRivals, storage);
+      argument.structure = storage;
+    }
+    if (cost == match::NOT_NUMBERS) {
+      cost = match::Read(state, index, input.parameter, argument, needsValue);
+    }
     if (cost == match::NONE) {
       return match::NONE;
     }
