@@ -118,7 +118,9 @@ void BatchSection::SetEntries(std::span<const BatchEntry> entries) {
 }
 
 void BatchSection::Refresh(const Transform& root, unsigned channels) {
-  if (std::exchange(mPlacementStale, false) && UpdatePlacements(root)) {
+  const bool isCurrent = !mStale && channels == mChannels && mMesh;
+  if (std::exchange(mPlacementStale, false) && UpdatePlacements(root) &&
+      !(isCurrent && Replace())) {
     mStale = true;
   }
   if (mStale || channels != mChannels || !mMesh) {
@@ -152,7 +154,7 @@ void BatchSection::DestroyMesh() {
 
 bool BatchSection::UpdatePlacements(const Transform& root) {
   mPlacements.resize(mEntries.size());
-  bool changed = false;
+  mMoved.clear();
   const CanvasGroup* group = nullptr;
   float alpha = 1;
   for (size_t i = 0; i < mEntries.size(); ++i) {
@@ -167,20 +169,66 @@ bool BatchSection::UpdatePlacements(const Transform& root) {
     const Transform& transform = entry.graphic->GetTransform();
     transform.LocalToWorld();  // the next move is announced only once this has been read
     const Placement placement{RectTransformUtility::MatrixToAncestor(transform, &root), alpha};
-    changed |= std::exchange(mPlacements[i], placement) != placement;
+    if (std::exchange(mPlacements[i], placement) != placement) {
+      mMoved.push_back(static_cast<uint32_t>(i));
+    }
   }
-  return changed;
+  return !mMoved.empty();
+}
+
+// Moved graphics of a section in one batch are placed anew where their vertices are, when each
+// stays drawn: the triangles and the batches stay as they are.
+bool BatchSection::Replace() {
+  if (!mOneState) {
+    return false;
+  }
+  const std::span<Vertex> vertices = mMesh->EditVertices();
+  for (const uint32_t i : mMoved) {
+    const BatchEntry& entry = mEntries[i];
+    const Span span = mSpans[i];
+    if (!entry.graphic || span.vertexCount == 0 ||
+        entry.graphic->mMesh.Vertices().size() != span.vertexCount) {
+      return false;
+    }
+    const Graphic& graphic = *entry.graphic;
+    const Color tint = graphic.mTint.WithAlpha(graphic.mTint.a * mPlacements[i].alpha);
+    if (entry.role == Role::Plain && !(tint.a > 0)) {
+      return false;
+    }
+    const std::span<Vertex> moved = vertices.subspan(span.firstVertex, span.vertexCount);
+    std::ranges::copy(graphic.mMesh.Vertices(), moved.begin());
+    const std::optional<Bounds> box = MoveVertices(moved, mPlacements[i].toRoot);
+    if (!box) {
+      return false;
+    }
+    const std::optional<Rect>& clip = graphic.mClipRect;
+    const Rect seen = clip ? Rect::MinMax(box->Min(), box->Max()).Intersection(*clip) : Rect();
+    if (clip && !(seen.width > 0 && seen.height > 0)) {
+      return false;
+    }
+    if (entry.role == Role::Plain || entry.role == Role::ShownMask) {
+      TintVertices(moved, tint);
+    }
+  }
+  return true;
 }
 
 void BatchSection::Rebuild() {
   CanvasUpdate::CountRebuild();
   Workspace& work = Immortal<Workspace>();
   const ScopeExit tidy([&work] { work.Clear(); });
+  mSpans.assign(mEntries.size(), {});
   for (size_t i = 0; i < mEntries.size(); ++i) {
     if (mEntries[i].graphic) {
+      const size_t draws = work.draws.size();
       AddEntry(mEntries[i], mPlacements[i], work);
+      if (work.draws.size() > draws) {
+        const uint32_t first = work.pieces.back().firstVertex;
+        mSpans[i] = {first, static_cast<uint32_t>(work.vertices.size() - first)};
+      }
     }
   }
+  mOneState = work.states.size() <= 1;
   AssembleBatches(work);
   if (!mMesh) {
     mMesh = Create<Mesh>();
