@@ -38,13 +38,16 @@ StencilState StencilFor(Role role, uint8_t maskDepth) {
   }
 }
 
-// Gives the box that they then fill, or nothing when a position is not finite.
-std::optional<Bounds> MoveVertices(std::span<Vertex> vertices, const Matrix4x4& matrix) {
+// Places the positions of `from` in `to`, which may be the same, and gives the box that they then
+// fill, or nothing when a position is not finite.
+std::optional<Bounds> MovePositions(std::span<const Vertex> from, std::span<Vertex> to,
+                                    const Matrix4x4& matrix) {
   const Vector3 right = matrix[0], up = matrix[1], forward = matrix[2], origin = matrix[3];
   Vector3 min(INFINITY), max(-INFINITY), sum(0);
-  for (Vertex& vertex : vertices) {
-    Vector3& at = vertex.position;
-    at = right * at.x + up * at.y + forward * at.z + origin;
+  for (size_t i = 0; i < from.size(); ++i) {
+    const Vector3& local = from[i].position;
+    const Vector3 at = right * local.x + up * local.y + forward * local.z + origin;
+    to[i].position = at;
     min = glm::min(min, at);
     max = glm::max(max, at);
     sum += at;
@@ -169,17 +172,20 @@ bool BatchSection::UpdatePlacements(const Transform& root) {
     const Transform& transform = entry.graphic->GetTransform();
     transform.LocalToWorld();  // the next move is announced only once this has been read
     const Placement placement{RectTransformUtility::MatrixToAncestor(transform, &root), alpha};
-    if (std::exchange(mPlacements[i], placement) != placement) {
+    const Placement before = std::exchange(mPlacements[i], placement);
+    if (before != placement) {
       mMoved.push_back(static_cast<uint32_t>(i));
+      mFadedSinceBuild |= before.alpha != alpha;
     }
   }
   return !mMoved.empty();
 }
 
 // Moved graphics of a section in one batch are placed anew where their vertices are, when each
-// stays drawn: the triangles and the batches stay as they are.
+// stays drawn: the triangles and the batches stay as they are. Only the positions change, since
+// the graphics' meshes and tints are those of the last build.
 bool BatchSection::Replace() {
-  if (!mOneState) {
+  if (!mOneState || mFadedSinceBuild) {
     return false;
   }
   const std::span<Vertex> vertices = mMesh->EditVertices();
@@ -191,13 +197,9 @@ bool BatchSection::Replace() {
       return false;
     }
     const Graphic& graphic = *entry.graphic;
-    const Color tint = graphic.mTint.WithAlpha(graphic.mTint.a * mPlacements[i].alpha);
-    if (entry.role == Role::Plain && !(tint.a > 0)) {
-      return false;
-    }
-    const std::span<Vertex> moved = vertices.subspan(span.firstVertex, span.vertexCount);
-    std::ranges::copy(graphic.mMesh.Vertices(), moved.begin());
-    const std::optional<Bounds> box = MoveVertices(moved, mPlacements[i].toRoot);
+    const std::optional<Bounds> box =
+        MovePositions(graphic.mMesh.Vertices(),
+                      vertices.subspan(span.firstVertex, span.vertexCount), mPlacements[i].toRoot);
     if (!box) {
       return false;
     }
@@ -205,9 +207,6 @@ bool BatchSection::Replace() {
     const Rect seen = clip ? Rect::MinMax(box->Min(), box->Max()).Intersection(*clip) : Rect();
     if (clip && !(seen.width > 0 && seen.height > 0)) {
       return false;
-    }
-    if (entry.role == Role::Plain || entry.role == Role::ShownMask) {
-      TintVertices(moved, tint);
     }
   }
   return true;
@@ -229,6 +228,7 @@ void BatchSection::Rebuild() {
     }
   }
   mOneState = work.states.size() <= 1;
+  mFadedSinceBuild = false;
   AssembleBatches(work);
   if (!mMesh) {
     mMesh = Create<Mesh>();
@@ -251,7 +251,7 @@ void BatchSection::AddEntry(const BatchEntry& entry, const Placement& placement,
   }
   work.vertices.insert(work.vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
   const std::span<Vertex> vertices = std::span(work.vertices).subspan(first);
-  const std::optional<Bounds> box = MoveVertices(vertices, placement.toRoot);
+  const std::optional<Bounds> box = MovePositions(vertices, vertices, placement.toRoot);
   const Rect flat = box ? Rect::MinMax(box->Min(), box->Max()) : Rect();
   const std::optional<Rect>& clip = graphic.mClipRect;
   const Rect seen = clip ? flat.Intersection(*clip) : flat;

@@ -97,6 +97,7 @@ private:
   bool mStale = true;
   bool mPlacementStale = true;
   bool mOneState = false;  // all its entries share a draw state, so they make one batch anywhere
+  bool mFadedSinceBuild = false;  // a group's alpha has changed for an entry since the last build
 };
 
 }  // namespace gannet
