@@ -37,8 +37,9 @@ private:
 struct Callable::Match {
   Argument arguments[Overload::MAX_PARAMETERS];
   uint32_t needsValue;  // a bit for each input
-  // Where the structures read from tables without a value are, for each slot.
-  alignas(16) unsigned char structures[Overload::MAX_PARAMETERS][Value::INLINE_SIZE];
+  // Where the first structures read from tables without a value are; any further go through values.
+  static constexpr int MAX_STRUCTURES = 4;
+  alignas(16) unsigned char structures[MAX_STRUCTURES][Value::INLINE_SIZE];
 };
 
 void Callable::Add(const Overload& overload) {
@@ -88,10 +89,27 @@ void Callable::TakeDefaults(Form& form) {
   }
 }
 
+// Kept apart, so that calls with none stay as lean as they were.
+[[gnu::noinline]] int Callable::ReadStructure(lua_State* state, int index, const Input& input,
+                                              bool needsCost, Match& match, int& structures,
+                                              bool& needsValue) {
+  Argument& argument = match.arguments[input.slot];
+  if (structures < Match::MAX_STRUCTURES && lua_type(state, index) == LUA_TTABLE) {
+    void* storage = match.structures[structures++];
+    const int cost = match::NumberTable(state, index, *input.numbers, needsCost, storage);
+    if (cost != match::NOT_NUMBERS) {
+      argument.structure = storage;
+      return cost;
+    }
+  }
+  return match::Read(state, index, input.parameter, argument, needsValue);
+}
+
 [[gnu::always_inline]] inline int Callable::TryForm(lua_State* state, const Form& form, int count,
                                                     Match& match) {
   int total = match::EXACT;
   int index = 0;
+  int structures = 0;
   match.needsValue = 0;
   for (const Input& input : form.inputs) {
     if (++index > count) {
@@ -100,14 +118,11 @@ void Callable::TakeDefaults(Form& form) {
     }
     bool needsValue = false;
     Argument& argument = match.arguments[input.slot];
-    int cost = match::NOT_NUMBERS;
-    if (input.numbers != nullptr && lua_type(state, index) == LUA_TTABLE) {
-      void* storage = match.structures[input.slot];
-      cost = match::NumberTable(state, index, *input.numbers, form.hasRivals, storage);
-      argument.structure = storage;
-    }
-    if (cost == match::NOT_NUMBERS) {
+    int cost;
+    if (input.numbers == nullptr) [[likely]] {
       cost = match::Read(state, index, input.parameter, argument, needsValue);
+    } else {
+      cost = ReadStructure(state, index, input, form.hasRivals, match, structures, needsValue);
     }
     if (cost == match::NONE) {
       return match::NONE;

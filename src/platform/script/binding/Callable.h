@@ -39,6 +39,8 @@ private:
   struct Match;
 
   static void TakeDefaults(Form& form);
+  static int ReadStructure(lua_State* state, int index, const Input& input, bool needsCost,
+                           Match& match, int& structures, bool& needsValue);
   static int TryForm(lua_State* state, const Form& form, int count, Match& match);
   static int Run(lua_State* state, const Form& form, int count, Match& match);
   static int RunWithValues(lua_State* state, const Form& form, int count, Match& match);
