@@ -232,11 +232,20 @@ void Transform::MarkWorldStale() {
 const Matrix4x4& Transform::LocalToWorld() const {
   Placement& place = *mPlacement;
   if (place.worldIsStale) {
-    place.toWorld = Compose(place.position, place.rotation, place.scale);
-    place.worldRotation = place.rotation;
-    if (const GameObject* parent = place.parent) {
-      place.toWorld = parent->GetTransform().LocalToWorld() * place.toWorld;
-      place.worldRotation = parent->mPlacement->worldRotation * place.rotation;
+    const GameObject* parent = place.parent;
+    if (parent != nullptr && place.rotation == Quaternion() && place.scale == Vector3(1)) {
+      // Most objects of a UI are only moved against their parents: that takes a column.
+      const Matrix4x4& above = parent->GetTransform().LocalToWorld();
+      place.toWorld = above;
+      place.toWorld[3] = above * Vector4(place.position, 1);
+      place.worldRotation = parent->mPlacement->worldRotation;
+    } else {
+      place.toWorld = Compose(place.position, place.rotation, place.scale);
+      place.worldRotation = place.rotation;
+      if (parent != nullptr) {
+        place.toWorld = parent->GetTransform().LocalToWorld() * place.toWorld;
+        place.worldRotation = parent->mPlacement->worldRotation * place.rotation;
+      }
     }
     place.worldIsStale = false;
   }

@@ -45,8 +45,9 @@ Type& NewListType(const Type& element, const ListAccess& access) {
   return type;
 }
 
-Type& NewStructType(Value (*create)(), Value (*clone)(const void*)) {
+Type& NewStructType(Value (*create)(), Value (*clone)(const void*), size_t byteSize) {
   Type& type = NewType(Type::Kind::Struct);
+  type.byteSize = byteSize;
   type.create = create;
   type.cloneStruct = clone;
   return type;

@@ -41,7 +41,7 @@ const Type& PlainType(Type::Kind kind);
 Type& NewType(Type::Kind kind, const Type* element = nullptr, const Type* key = nullptr);
 Type& NewIntegerType(Type::Kind kind, int64_t min, int64_t max);
 Type& NewListType(const Type& element, const ListAccess& access);
-Type& NewStructType(Value (*create)(), Value (*clone)(const void*));
+Type& NewStructType(Value (*create)(), Value (*clone)(const void*), size_t byteSize);
 Type& NewClassType(bool (*isInstance)(const Bindable&));
 const Overload& NativeOverload(const Value& function, const std::type_info& pointerType);
 
@@ -111,7 +111,8 @@ struct Converter {
 
   static const Type& Describe() {
     static const Type& type = detail::NewStructType(
-        [] { return To(T()); }, [](const void* data) { return To(*static_cast<const T*>(data)); });
+        [] { return To(T()); }, [](const void* data) { return To(*static_cast<const T*>(data)); },
+        std::is_trivially_destructible_v<T> ? sizeof(T) : 0);
     return type;
   }
   static Value To(const T& value) {

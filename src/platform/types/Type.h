@@ -165,6 +165,7 @@ public:
   Value (*create)() = nullptr;
   Value (*cloneStruct)(const void* data) = nullptr;
   bool (*isInstance)(const Bindable& instance) = nullptr;
+  size_t byteSize = 0;  // of a structure whose bytes may be copied as they are, else 0
 
   std::string shorthand;  // the stored member that a template may give in place of the whole
   bool isVector = false;

@@ -23,6 +23,12 @@ check.case("vectors and colours are values with operators", function()
   transform.localPosition = 2 * Vector3.New(1, 2, 3) - { x = 1 }
   transform.localPosition.x = 9
   check.equal(transform.localPosition, Vector3.New(1, 4, 6))
+  local place = { y = 2 }
+  transform.localPosition = place
+  check.equal(transform.localPosition, Vector3.New(0, 2, 0))
+  place.x, place.z, place.w = 1, 3, 4
+  transform.localPosition = place
+  check.equal(transform.localPosition, Vector3.New(1, 2, 3))
   transform.localPosition = Engine.Vector2.New(7, 8)
   check.equal(tostring(-transform.localPosition / -1), "(7, 8, 0)")
   check.near(Engine.Quaternion.Euler(0, 90, 0) * Vector3.forward, Vector3.right)

@@ -49,6 +49,11 @@ void Mesh::Assign(std::span<const Vertex> vertices, std::span<const uint32_t> in
   SetIndices(indices);
 }
 
+std::span<Vertex> Mesh::EditVertices() {
+  MarkVerticesReplaced();
+  return mVertices;
+}
+
 void Mesh::SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes) {
   CheckedCount(std::ssize(subMeshes), MAX_SUB_MESHES);
   for (const SubMesh& part : subMeshes) {

@@ -33,6 +33,9 @@ public:
   void Assign(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
               unsigned channels);
 
+  // For changing vertices in place, which all go to the device again at the next draw.
+  std::span<Vertex> EditVertices();
+
   // Replaces all indices. Without `subMeshes` they make one.
   void SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes = {});
 

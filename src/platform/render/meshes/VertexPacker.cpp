@@ -36,10 +36,28 @@ constexpr Source SOURCES[] = {
 
 struct PackedBytes : std::vector<std::byte> {};
 
+template <size_t SIZE>
+void CopyColumnOf(std::span<const std::byte> from, size_t fromStride, size_t offset, std::byte* to,
+                  size_t toStride) {
+  for (size_t at = offset; at < from.size(); at += fromStride, to += toStride) {
+    std::memcpy(to, &from[at], SIZE);
+  }
+}
+
+// A copy of a size known to the compiler is a move or two; every mesh of every frame passes here.
 void CopyColumn(std::span<const std::byte> from, size_t fromStride, const Source& source,
                 std::byte* to, size_t toStride) {
-  for (size_t at = source.offset; at < from.size(); at += fromStride, to += toStride) {
-    std::memcpy(to, &from[at], source.Size());
+  switch (source.Size()) {
+    case 4:
+      return CopyColumnOf<4>(from, fromStride, source.offset, to, toStride);
+    case 12:
+      return CopyColumnOf<12>(from, fromStride, source.offset, to, toStride);
+    case 16:
+      return CopyColumnOf<16>(from, fromStride, source.offset, to, toStride);
+    default:
+      for (size_t at = source.offset; at < from.size(); at += fromStride, to += toStride) {
+        std::memcpy(to, &from[at], source.Size());
+      }
   }
 }
 

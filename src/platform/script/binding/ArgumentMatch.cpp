@@ -1,5 +1,11 @@
 #include "platform/script/binding/ArgumentMatch.h"
+
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/base/Scope.h"
 
 namespace gannet::match {
 namespace {
@@ -61,6 +67,17 @@ int ForBox(Box& box, const Parameter& parameter, Argument& argument, bool& needs
 }
 
 // The fewer fields are missing or left over, the better: {x, y} is a Vector2 before a Vector3.
+int StructTableCost(lua_State* state, int table, int present, int missing) {
+  int keys = 0;
+  for (lua_pushnil(state); lua_next(state, table) != 0; lua_pop(state, 1)) {
+    ++keys;
+  }
+  if (present == 0 && (keys > 0 || missing == 0)) {
+    return NONE;
+  }
+  return CONVERTED + missing + 2 * std::clamp(keys - present, 0, 2);
+}
+
 int ForStructTable(lua_State* state, int table, const Type& type) {
   int present = 0;
   int missing = 0;
@@ -70,14 +87,31 @@ int ForStructTable(lua_State* state, int table, const Type& type) {
       lua_pop(state, 1);
     }
   }
-  int keys = 0;
-  for (lua_pushnil(state); lua_next(state, table) != 0; lua_pop(state, 1)) {
-    ++keys;
+  return StructTableCost(state, table, present, missing);
+}
+
+std::optional<NumberStruct> DescribeNumbers(const Type& type) {
+  if (type.kind != Type::Kind::Struct || type.create == nullptr || type.byteSize == 0 ||
+      type.byteSize > sizeof(NumberStruct::prototype)) {
+    return std::nullopt;
   }
-  if (present == 0 && (keys > 0 || missing == 0)) {
-    return NONE;
+  const Value prototype = type.create();
+  NumberStruct layout;
+  for (const Member& field : type.members) {
+    if (!field.IsField()) {
+      continue;
+    }
+    const Type::Kind kind = field.ValueType().kind;
+    if ((kind != Type::Kind::Float && kind != Type::Kind::Double) || !field.setter.isMethod) {
+      return std::nullopt;
+    }
+    layout.fields.push_back(&field);
   }
-  return CONVERTED + missing + 2 * std::clamp(keys - present, 0, 2);
+  if (layout.fields.empty()) {
+    return std::nullopt;
+  }
+  std::memcpy(layout.prototype, prototype.GetData(), type.byteSize);
+  return layout;
 }
 
 // A list is judged by its first item; a bad one further on raises when it is read.
@@ -117,6 +151,41 @@ int ForTable(lua_State* state, int index, const Type& wanted, Argument& argument
 }
 
 }  // namespace
+
+const NumberStruct* NumberStruct::For(const Type& type) {
+  auto& known = Immortal<std::unordered_map<const Type*, std::optional<NumberStruct>>>();
+  auto found = known.find(&type);
+  if (found == known.end()) {
+    found = known.emplace(&type, DescribeNumbers(type)).first;
+  }
+  return found->second ? &*found->second : nullptr;
+}
+
+int NumberTable(lua_State* state, int table, const NumberStruct& layout, bool needsCost,
+                void* storage) {
+  std::memcpy(storage, layout.prototype, sizeof(layout.prototype));
+  Argument prepared[2];
+  prepared[0].structure = storage;
+  Value ignored;
+  int present = 0;
+  int missing = 0;
+  for (const Member* field : layout.fields) {
+    const int type = lua_getfield(state, table, field->name.c_str());
+    if (type == LUA_TNUMBER) {
+      prepared[1].number = lua_tonumberx(state, -1, nullptr);
+      field->setter.thunk(field->setter, prepared, &ignored);
+      ++present;
+    } else if (type == LUA_TNIL) {
+      ++missing;
+    } else {
+      lua_pop(state, 1);
+      return NOT_NUMBERS;
+    }
+    lua_pop(state, 1);
+  }
+  return present > 0 && !needsCost ? CONVERTED + missing
+                                   : StructTableCost(state, table, present, missing);
+}
 
 int Complex(lua_State* state, int index, const Parameter& parameter, Argument& argument,
             bool& needsValue) {

@@ -12,6 +12,25 @@ constexpr int CONVERTED = 2;
 constexpr int LOOSE = 4;
 constexpr int ANYTHING = 12;
 
+// A structure of nothing but numbers that fits in a value, such as a vector or a colour. Scripts
+// pass them as tables in every frame, so a table for one is read straight into the storage of the
+// call, without a value between.
+struct NumberStruct {
+  // Null for any other type.
+  static const NumberStruct* For(const Type& type);
+
+  std::vector<const Member*> fields;
+  alignas(16) unsigned char prototype[Value::INLINE_SIZE] = {};  // a default one
+};
+
+// Given when a field of the table holds something other than a number or nil: `Complex` reads it.
+constexpr int NOT_NUMBERS = -2;
+
+// The cost that `Complex` would give for the table, which fills `storage` in the meantime. The
+// exact cost is needed only among rivals; otherwise a match is all that counts.
+int NumberTable(lua_State* state, int table, const NumberStruct& layout, bool needsCost,
+                void* storage);
+
 // For every value but the simple ones below. `needsValue` tells that the argument is not filled in
 // and has to be read through a Value.
 int Complex(lua_State* state, int index, const Parameter& parameter, Argument& argument,

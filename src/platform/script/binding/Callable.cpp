@@ -7,7 +7,6 @@
 #include <new>
 
 #include "platform/base/Text.h"
-#include "platform/script/binding/ArgumentMatch.h"
 
 namespace gannet {
 
@@ -38,6 +37,9 @@ private:
 struct Callable::Match {
   Argument arguments[Overload::MAX_PARAMETERS];
   uint32_t needsValue;  // a bit for each input
+  // Where the first structures read from tables without a value are; any further go through values.
+  static constexpr int MAX_STRUCTURES = 4;
+  alignas(16) unsigned char structures[MAX_STRUCTURES][Value::INLINE_SIZE];
 };
 
 void Callable::Add(const Overload& overload) {
@@ -53,7 +55,7 @@ void Callable::Add(const Overload& overload) {
     if (parameter.mode == Rest) {
       form.restSlot = slot;
     } else if (parameter.mode != Out) {
-      form.inputs.push_back({parameter, slot, {}});
+      form.inputs.push_back({parameter, slot, {}, match::NumberStruct::For(*parameter.type)});
     }
     ++slot;
   }
@@ -87,10 +89,27 @@ void Callable::TakeDefaults(Form& form) {
   }
 }
 
+// Kept apart, so that calls with none stay as lean as they were.
+[[gnu::noinline]] int Callable::ReadStructure(lua_State* state, int index, const Input& input,
+                                              bool needsCost, Match& match, int& structures,
+                                              bool& needsValue) {
+  Argument& argument = match.arguments[input.slot];
+  if (structures < Match::MAX_STRUCTURES && lua_type(state, index) == LUA_TTABLE) {
+    void* storage = match.structures[structures++];
+    const int cost = match::NumberTable(state, index, *input.numbers, needsCost, storage);
+    if (cost != match::NOT_NUMBERS) {
+      argument.structure = storage;
+      return cost;
+    }
+  }
+  return match::Read(state, index, input.parameter, argument, needsValue);
+}
+
 [[gnu::always_inline]] inline int Callable::TryForm(lua_State* state, const Form& form, int count,
                                                     Match& match) {
   int total = match::EXACT;
   int index = 0;
+  int structures = 0;
   match.needsValue = 0;
   for (const Input& input : form.inputs) {
     if (++index > count) {
@@ -98,8 +117,13 @@ void Callable::TakeDefaults(Form& form) {
       continue;
     }
     bool needsValue = false;
-    const int cost =
-        match::Read(state, index, input.parameter, match.arguments[input.slot], needsValue);
+    Argument& argument = match.arguments[input.slot];
+    int cost;
+    if (input.numbers == nullptr) [[likely]] {
+      cost = match::Read(state, index, input.parameter, argument, needsValue);
+    } else {
+      cost = ReadStructure(state, index, input, form.hasRivals, match, structures, needsValue);
+    }
     if (cost == match::NONE) {
       return match::NONE;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/script/binding/LuaLink.h"
+#include "platform/script/binding/ArgumentMatch.h"
 
 namespace gannet {
 
@@ -21,6 +21,7 @@ private:
     Parameter parameter;
     int slot;  // among the overload's parameters, which include those that Lua leaves out
     Argument fallback;
+    const match::NumberStruct* numbers;  // for a structure read from a table without a value
   };
 
   struct Form {
@@ -38,6 +39,8 @@ private:
   struct Match;
 
   static void TakeDefaults(Form& form);
+  static int ReadStructure(lua_State* state, int index, const Input& input, bool needsCost,
+                           Match& match, int& structures, bool& needsValue);
   static int TryForm(lua_State* state, const Form& form, int count, Match& match);
   static int Run(lua_State* state, const Form& form, int count, Match& match);
   static int RunWithValues(lua_State* state, const Form& form, int count, Match& match);

@@ -38,13 +38,16 @@ StencilState StencilFor(Role role, uint8_t maskDepth) {
   }
 }
 
-// Gives the box that they then fill, or nothing when a position is not finite.
-std::optional<Bounds> MoveVertices(std::span<Vertex> vertices, const Matrix4x4& matrix) {
+// Places the positions of `from` in `to`, which may be the same, and gives the box that they then
+// fill, or nothing when a position is not finite.
+std::optional<Bounds> MovePositions(std::span<const Vertex> from, std::span<Vertex> to,
+                                    const Matrix4x4& matrix) {
   const Vector3 right = matrix[0], up = matrix[1], forward = matrix[2], origin = matrix[3];
   Vector3 min(INFINITY), max(-INFINITY), sum(0);
-  for (Vertex& vertex : vertices) {
-    Vector3& at = vertex.position;
-    at = right * at.x + up * at.y + forward * at.z + origin;
+  for (size_t i = 0; i < from.size(); ++i) {
+    const Vector3& local = from[i].position;
+    const Vector3 at = right * local.x + up * local.y + forward * local.z + origin;
+    to[i].position = at;
     min = glm::min(min, at);
     max = glm::max(max, at);
     sum += at;
@@ -118,7 +121,9 @@ void BatchSection::SetEntries(std::span<const BatchEntry> entries) {
 }
 
 void BatchSection::Refresh(const Transform& root, unsigned channels) {
-  if (std::exchange(mPlacementStale, false) && UpdatePlacements(root)) {
+  const bool isCurrent = !mStale && channels == mChannels && mMesh;
+  if (std::exchange(mPlacementStale, false) && UpdatePlacements(root) &&
+      !(isCurrent && Replace())) {
     mStale = true;
   }
   if (mStale || channels != mChannels || !mMesh) {
@@ -152,7 +157,7 @@ void BatchSection::DestroyMesh() {
 
 bool BatchSection::UpdatePlacements(const Transform& root) {
   mPlacements.resize(mEntries.size());
-  bool changed = false;
+  mMoved.clear();
   const CanvasGroup* group = nullptr;
   float alpha = 1;
   for (size_t i = 0; i < mEntries.size(); ++i) {
@@ -167,20 +172,63 @@ bool BatchSection::UpdatePlacements(const Transform& root) {
     const Transform& transform = entry.graphic->GetTransform();
     transform.LocalToWorld();  // the next move is announced only once this has been read
     const Placement placement{RectTransformUtility::MatrixToAncestor(transform, &root), alpha};
-    changed |= std::exchange(mPlacements[i], placement) != placement;
+    const Placement before = std::exchange(mPlacements[i], placement);
+    if (before != placement) {
+      mMoved.push_back(static_cast<uint32_t>(i));
+      mFadedSinceBuild |= before.alpha != alpha;
+    }
   }
-  return changed;
+  return !mMoved.empty();
+}
+
+// Moved graphics of a section in one batch are placed anew where their vertices are, when each
+// stays drawn: the triangles and the batches stay as they are. Only the positions change, since
+// the graphics' meshes and tints are those of the last build.
+bool BatchSection::Replace() {
+  if (!mOneState || mFadedSinceBuild) {
+    return false;
+  }
+  const std::span<Vertex> vertices = mMesh->EditVertices();
+  for (const uint32_t i : mMoved) {
+    const BatchEntry& entry = mEntries[i];
+    const Span span = mSpans[i];
+    if (!entry.graphic || span.vertexCount == 0 ||
+        entry.graphic->mMesh.Vertices().size() != span.vertexCount) {
+      return false;
+    }
+    const Graphic& graphic = *entry.graphic;
+    const std::optional<Bounds> box =
+        MovePositions(graphic.mMesh.Vertices(),
+                      vertices.subspan(span.firstVertex, span.vertexCount), mPlacements[i].toRoot);
+    if (!box) {
+      return false;
+    }
+    const std::optional<Rect>& clip = graphic.mClipRect;
+    const Rect seen = clip ? Rect::MinMax(box->Min(), box->Max()).Intersection(*clip) : Rect();
+    if (clip && !(seen.width > 0 && seen.height > 0)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void BatchSection::Rebuild() {
   CanvasUpdate::CountRebuild();
   Workspace& work = Immortal<Workspace>();
   const ScopeExit tidy([&work] { work.Clear(); });
+  mSpans.assign(mEntries.size(), {});
   for (size_t i = 0; i < mEntries.size(); ++i) {
     if (mEntries[i].graphic) {
+      const size_t draws = work.draws.size();
       AddEntry(mEntries[i], mPlacements[i], work);
+      if (work.draws.size() > draws) {
+        const uint32_t first = work.pieces.back().firstVertex;
+        mSpans[i] = {first, static_cast<uint32_t>(work.vertices.size() - first)};
+      }
     }
   }
+  mOneState = work.states.size() <= 1;
+  mFadedSinceBuild = false;
   AssembleBatches(work);
   if (!mMesh) {
     mMesh = Create<Mesh>();
@@ -203,7 +251,7 @@ void BatchSection::AddEntry(const BatchEntry& entry, const Placement& placement,
   }
   work.vertices.insert(work.vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
   const std::span<Vertex> vertices = std::span(work.vertices).subspan(first);
-  const std::optional<Bounds> box = MoveVertices(vertices, placement.toRoot);
+  const std::optional<Bounds> box = MovePositions(vertices, vertices, placement.toRoot);
   const Rect flat = box ? Rect::MinMax(box->Min(), box->Max()) : Rect();
   const std::optional<Rect>& clip = graphic.mClipRect;
   const Rect seen = clip ? flat.Intersection(*clip) : flat;

@@ -73,20 +73,31 @@ private:
     size_t indexCount = 0;
   };
 
+  // Where an entry's vertices are in the mesh; none when it is not drawn.
+  struct Span {
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+  };
+
   struct Workspace;
 
   bool UpdatePlacements(const Transform& root);
+  bool Replace();
   void Rebuild();
   void AddEntry(const BatchEntry& entry, const Placement& placement, Workspace& work) const;
   void AssembleBatches(Workspace& work);
 
   std::vector<BatchEntry> mEntries;
   std::vector<Placement> mPlacements;
+  std::vector<Span> mSpans;
+  std::vector<uint32_t> mMoved;  // the entries whose placements the last update changed
   std::vector<Batch> mBatches;
   Ref<Mesh> mMesh;
   unsigned mChannels = 0;
   bool mStale = true;
   bool mPlacementStale = true;
+  bool mOneState = false;  // all its entries share a draw state, so they make one batch anywhere
+  bool mFadedSinceBuild = false;  // a group's alpha has changed for an entry since the last build
 };
 
 }  // namespace gannet

@@ -139,8 +139,40 @@ TEST_F(CanvasTest, AChangeRebuildsOnlyItsOwnMeshAndSection) {
   EXPECT_EQ(rebuilds(), 0);
   boxes[500]->SetColor(Color::BLUE);
   EXPECT_EQ(rebuilds(), 2);
+  // It makes one draw with its section, so it is placed anew where its vertices are.
   boxes[500]->GetRectTransform().SetAnchoredPosition({9, 9});
-  EXPECT_EQ(rebuilds(), 1);
+  EXPECT_EQ(rebuilds(), 0);
+  EXPECT_EQ(ColorsAt({{9, 9}, {1, 1}, {11, 11}}), "00f f00 000");
+}
+
+// A moved graphic whose section makes one draw is placed anew where its vertices are, unless that
+// changes what is drawn: then the section is rebuilt, as it is in a fresh copy.
+TEST_F(CanvasTest, AMovedGraphicIsPlacedAnewOrItsSectionRebuilt) {
+  const Ref<RectMask2D> mask = Add<RectMask2D>(*canvas, {0, 0, 50, 100});
+  mask->GetGameObject().AddComponent<Canvas>();
+  const Ref<Image> clipped = AddBox(*mask, Color::RED, {0, 0, 10, 10});
+  const Ref<Image> faded = AddBox(*canvas, Color::BLUE, {0, 50, 10, 10});
+  faded->GetGameObject().AddComponent<Canvas>();
+  const Ref<CanvasGroup> group = faded->GetGameObject().AddComponent<CanvasGroup>();
+  const Ref<Image> plain = AddBox(*canvas, Color::GREEN, {0, 80, 10, 10});
+  const auto moved = [&](Image& image, float x, const char* colors) {
+    const float y = image.GetRectTransform().GetAnchoredPosition().y;
+    image.GetRectTransform().SetAnchoredPosition({x + 5, y});
+    const int64_t before = CanvasUpdate::RebuildCount();
+    const int seen = static_cast<int>(x) + 5;
+    EXPECT_EQ(ColorsAt({{seen, static_cast<int>(y)}, {5, static_cast<int>(y)}}), colors) << x;
+    return CanvasUpdate::RebuildCount() - before;
+  };
+  EXPECT_EQ(ColorsAt({{5, 5}, {5, 55}, {5, 85}}), "f00 00f 0f0");
+  EXPECT_EQ(moved(*plain, 20, "0f0 000"), 0);
+  EXPECT_EQ(moved(*clipped, 20, "f00 000"), 0);
+  EXPECT_EQ(moved(*clipped, 60, "000 000"), 1);
+  EXPECT_EQ(moved(*clipped, 30, "f00 000"), 1);
+  group->SetAlpha(0);
+  EXPECT_EQ(moved(*faded, 20, "000 000"), 1);
+  group->SetAlpha(1);
+  EXPECT_EQ(moved(*faded, 30, "00f 000"), 1);
+  EXPECT_EQ(moved(*faded, 40, "00f 000"), 0);
 }
 
 template <class T>
