@@ -148,7 +148,8 @@ void Callable::TakeDefaults(Form& form) {
   return 1;
 }
 
-int Callable::Call(lua_State* state) const {
+// Every call from Lua to a bound function comes through here.
+[[gnu::hot]] int Callable::Call(lua_State* state) const {
   const int count = lua_gettop(state);
   for (const Form* form : mForms) {
     if (count < form->minCount || count > form->maxCount) {
