@@ -2,13 +2,8 @@ local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
 local stage = dofile(os.getenv("GANNET_TESTS") .. "/support/stage.lua")
 local vec = stage.vec
 
-local folder = Engine.Application.persistentDataPath
-assert(os.execute(('cd "%s" && /usr/bin/python3 "$GANNET_TESTS/platform/anim/make_models.py"'):format(folder)))
-local bundle = assert(Engine.AssetBundle.LoadFromFile(folder .. "/models.ab"))
-
-local function spawn(name)
-  return Engine.Object.Instantiate((assert(bundle:LoadAsset(name), name)))
-end
+local models = dofile(os.getenv("GANNET_TESTS") .. "/support/models.lua")
+  .written("platform/anim/make_models.py", "models.ab")
 
 -- Where the nodes of Keys stand at a time of its clip, played by the state of that name.
 local function pose(model, time, name)
@@ -26,7 +21,7 @@ local function pose(model, time, name)
 end
 
 check.case("spline keys follow the cubic through their tangents, and other keys are as they were", function()
-  local model = spawn("Keys")
+  local model = models:spawn("Keys")
   check.logged("Keys.gltf: the animation of morph target weights (the default weights hold) is not read", 1)
   check.logged('Keys.gltf: the animation of "pointer" is not read', 1)
   -- X is mirrored; the tangents, in value per second, are scaled by the two seconds between keys,
@@ -44,6 +39,6 @@ check.case("spline keys follow the cubic through their tangents, and other keys 
 end)
 
 check.case("a spline without its tangents is refused", function()
-  check.equal(bundle:LoadAsset("Short"), nil)
+  check.equal(models.bundle:LoadAsset("Short"), nil)
   check.logged("has 2 keys but 4 values", 1)
 end)

@@ -3,9 +3,8 @@ local check = dofile(os.getenv("GANNET_TESTS") .. "/support/check.lua")
 local stage = dofile(os.getenv("GANNET_TESTS") .. "/platform/render/stage.lua")
 local at = stage.at
 
-local folder = Engine.Application.persistentDataPath
-assert(os.execute(('cd "%s" && /usr/bin/python3 "$GANNET_TESTS/platform/render/make_model_materials.py"'):format(folder)))
-local models = assert(Engine.AssetBundle.LoadFromFile(folder .. "/materials.ab"))
+local models = dofile(os.getenv("GANNET_TESTS") .. "/support/models.lua")
+  .written("platform/render/make_model_materials.py", "materials.ab").bundle
 
 local QUARTERS = { "#ff0000", "#0000ff", "#00ff00", "#ffffff" } -- top left, top right, bottom left, bottom right
 
