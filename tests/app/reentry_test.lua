@@ -155,6 +155,7 @@ check.case("a network handler may close, reconnect or unregister its connection"
     net.mIsConnectOK = true -- fetches the handler again
     Host.Frames(1)
     client:send(frame("a") .. frame("b") .. frame("c") .. frame("d"))
+    peer.wait(function() return count >= case[2] end)
     peer.settle()
     check.equal(count, case[2])
     pcall(net.Unregister, net)
