@@ -46,7 +46,7 @@ void MarkupText::ShowUnparsed(std::string_view str) {
 }
 
 Ref<Image> MarkupText::CreateImage(int index, std::string_view spriteName) {
-  const Ref<Image> image = AddChildImage(*this, std::to_string(index), false);
+  const Ref<Image> image = AddChildImage(*this, std::to_string(index));
   image->raycastTarget = false;
   image->SetColor(TRANSPARENT_WHITE);
   if (const Ref<Image> replaced = std::exchange(addIamge[index], image)) {
@@ -74,6 +74,10 @@ void MarkupText::DestroyImages() {
 
 void MarkupText::OnSpriteLoaded(int index, Image* img) {
   if (img && img->GetSprite()) {
+    if (RestartsLoadedImages()) {
+      img->GetGameObject().SetActive(false);
+      img->GetGameObject().SetActive(true);
+    }
     RefreshVisibility(index, *img);
   } else if (ReportsMissingSprites()) {
     Console::LogError(img ? "img.sprite is null" : "img is null");
@@ -83,9 +87,6 @@ void MarkupText::OnSpriteLoaded(int index, Image* img) {
 void MarkupText::RefreshVisibility(int index, Image& image) const {
   const bool shows = image.GetSprite() && std::ranges::binary_search(mPlaced, index);
   image.SetColor(shows ? Color::WHITE : TRANSPARENT_WHITE);
-  if (shows) {
-    image.GetGameObject().SetActive(true);
-  }
 }
 
 void MarkupText::LayOut() {

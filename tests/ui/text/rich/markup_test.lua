@@ -63,6 +63,24 @@ check.case("what chat shows", function()
   check.equal(label:GenerateNewByte2(SMILE .. "\xf0\x9f"), "田\xf0\x9f")
 end)
 
+check.case("an image is active from the start, and opaque only once placed and loaded", function()
+  for _, case in ipairs({
+    -- A skill text would shrink to fit at a size above 39.
+    { chatText, "a" .. SMILE }, { SkillText, "a" .. SMILE, { resizeTextMinSize = 39 } }, { ImageText, "a<Image=red>" },
+  }) do
+    for _, cut in ipairs({ false, true }) do
+      local label = texts.new(case[1], case[3], { 0, 0, 720, cut and 50 or 400 })
+      label:SetShowText(cut and "a\n" .. case[2] or case[2])
+      local found = label.gameObject:GetComponentsInChildren(Engine.Image)
+      local image = found[1]
+      check.equal({ #found, image and image.gameObject.activeSelf, image and image.color.a }, { 1, true, 0 })
+      Host.Until(function() return image.sprite end, 20)
+      Host.Frames(cut and 30 or 1)
+      check.equal({ image.gameObject.activeSelf, image.color.a }, { true, cut and 0 or 1 }, case[2])
+    end
+  end
+end)
+
 check.case("of two codes with one character the first gives the sprite", function()
   local config = ChatTextConfigMgr.New()
   for _, code in ipairs({ "A", "B" }) do
