@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "platform/base/Console.h"
+#include "platform/base/Scope.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "ui/core/nodes/PictureNodes.h"
 #include "ui/text/links/Underline.h"
@@ -52,6 +53,7 @@ Ref<Image> MarkupText::CreateImage(int index, std::string_view spriteName) {
   if (const Ref<Image> replaced = std::exchange(addIamge[index], image)) {
     DestroyImmediate(&replaced->GetGameObject());
   }
+  const ScopedValue creating(mCreatingImage, true);
   ImageNode::Load<ImageNode>(image, spriteName, [self = Ref(this), index](Image* img) {
     if (self) {
       self->OnSpriteLoaded(index, img);
@@ -74,7 +76,8 @@ void MarkupText::DestroyImages() {
 
 void MarkupText::OnSpriteLoaded(int index, Image* img) {
   if (img && img->GetSprite()) {
-    if (RestartsLoadedImages()) {
+    // One whose sprite was at hand as it was made has never been drawn, and has nothing to restart.
+    if (RestartsLoadedImages() && !mCreatingImage) {
       img->GetGameObject().SetActive(false);
       img->GetGameObject().SetActive(true);
     }

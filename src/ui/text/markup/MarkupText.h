@@ -116,6 +116,7 @@ private:
   Color outLineColor = Color::WHITE;
   OrderedMap<int, std::vector<Rect>> rects;  // by link index
   std::vector<int> mPlaced;                  // the keys of the images that have a room, ascending
+  bool mCreatingImage = false;
 };
 
 }  // namespace gannet

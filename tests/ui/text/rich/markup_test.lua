@@ -63,11 +63,14 @@ check.case("what chat shows", function()
   check.equal(label:GenerateNewByte2(SMILE .. "\xf0\x9f"), "田\xf0\x9f")
 end)
 
+-- Each kind of markup text with one image, as { class, markup, fields }. A skill text would shrink to
+-- fit, were its smallest size not 39.
+local IMAGE_TEXTS = {
+  { chatText, "a" .. SMILE }, { SkillText, "a" .. SMILE, { resizeTextMinSize = 39 } }, { ImageText, "a<Image=red>" },
+}
+
 check.case("an image is active from the start, and opaque only once placed and loaded", function()
-  for _, case in ipairs({
-    -- A skill text would shrink to fit at a size above 39.
-    { chatText, "a" .. SMILE }, { SkillText, "a" .. SMILE, { resizeTextMinSize = 39 } }, { ImageText, "a<Image=red>" },
-  }) do
+  for _, case in ipairs(IMAGE_TEXTS) do
     for _, cut in ipairs({ false, true }) do
       local label = texts.new(case[1], case[3], { 0, 0, 720, cut and 50 or 400 })
       label:SetShowText(cut and "a\n" .. case[2] or case[2])
@@ -78,6 +81,12 @@ check.case("an image is active from the start, and opaque only once placed and l
       Host.Frames(cut and 30 or 1)
       check.equal({ image.gameObject.activeSelf, image.color.a }, { true, cut and 0 or 1 }, case[2])
     end
+    -- Placed, but with no sprite to come.
+    local label = texts.new(case[1], case[3])
+    label:SetShowText((case[2]:gsub(SMILE, "😿"):gsub("red", "lost")))
+    Host.Frames(5)
+    check.equal(texts.images(label)[1].color.a, 0, case[2])
+    check.logged("：lost")
   end
 end)
 
@@ -93,13 +102,13 @@ check.case("of two codes with one character the first gives the sprite", functio
 end)
 
 check.case("an image whose line is cut off, at once or later, is not shown", function()
-  for class, markup in pairs({ [chatText] = "a\n" .. SMILE, [ImageText] = "a\n<Image=red>" }) do
-    local label = texts.new(class, {}, { 0, 0, 720, 50 })
-    label:SetShowText(markup)
+  for _, case in ipairs(IMAGE_TEXTS) do
+    local label = texts.new(case[1], case[3], { 0, 0, 720, 50 })
+    label:SetShowText("a\n" .. case[2])
     for _, step in ipairs({ { 50, 0 }, { 200, 1 }, { 50, 0 } }) do
       label.transform.sizeDelta = { x = 720, y = step[1] }
       Host.Frames(1)
-      check.equal(texts.images(label)[1].color.a, step[2])
+      check.equal(texts.images(label)[1].color.a, step[2], case[2])
     end
   end
 end)
