@@ -210,7 +210,7 @@ check.case("an image that would be broken moves to the next line, once", functio
   ui_sprite_size_map = nil
 end)
 
-check.case("a best fit of one size draws at it, and one whose largest is below its smallest draws nothing", function()
+check.case("a best fit of one size draws at it, and a new one whose largest is below its smallest draws nothing", function()
   local middle = Engine.TextAnchor.MiddleCenter
   for _, case in ipairs({
     { SkillText, 24, 24, true }, { SkillText, 30, 20, false },
@@ -224,4 +224,36 @@ check.case("a best fit of one size draws at it, and one whose largest is below i
     local note = ("%s from %d to %d"):format(case[1] == SkillText and "skill" or "link", case[2], case[3])
     check.equal({ check.color(360, 200).g > 0.5, check.color(367, 200).g > 0.5 }, { case[4], false }, note)
   end
+end)
+
+check.case("a best fit whose largest is below its smallest keeps what it laid out last", function()
+  for _, class in ipairs({ SkillText, ShrinkText }) do
+    local label = texts.new(class, {
+      alignment = Engine.TextAnchor.MiddleCenter, resizeTextForBestFit = true, resizeTextMinSize = 20, resizeTextMaxSize = 30,
+    })
+    local function show(text)
+      if class == SkillText then label:SetShowText(text) else label.text = text end
+      Host.Frames(1)
+      -- Whether the middle of the text is ink, and the lines counted.
+      return { check.color(360, 200).g > 0.5, class == ShrinkText and label.VisibleLines or nil }
+    end
+    local name = class == SkillText and "skill" or "shrink"
+    check.equal(show("■"), { true, class == ShrinkText and 1 or nil }, name)
+    label.resizeTextMaxSize = 10
+    -- Its middle line is empty.
+    check.equal(show("■\n\n■"), { true, class == ShrinkText and 1 or nil }, name)
+    label.resizeTextMaxSize = 30
+    check.equal(show("■\n\n■"), { false, class == ShrinkText and 3 or nil }, name)
+  end
+end)
+
+check.case("a shrinking text counts the lines of every build, one without glyphs too", function()
+  local label = texts.new(ShrinkText, { resizeTextForBestFit = true, resizeTextMinSize = 20, resizeTextMaxSize = 30 })
+  local counts = {}
+  for _, text in ipairs({ "a\nb\nc", "", "a\nb\nc", " \n " }) do
+    label.text = text
+    Host.Frames(1)
+    counts[#counts + 1] = label.VisibleLines
+  end
+  check.equal(counts, { 3, 1, 3, 2 })
 end)
