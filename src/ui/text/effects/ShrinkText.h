@@ -5,7 +5,7 @@
 namespace gannet {
 
 // A text whose best fit tries every size from the largest down, and shrinks its inline quads along
-// with the font.
+// with the font. A best fit that allows no size keeps the last layout.
 class ShrinkText : public Text {
 public:
   // Of the last mesh build.

@@ -125,8 +125,7 @@ Text* MultilingualText::FindLabel() {
 }
 
 void MultilingualText::FollowLanguage() {
-  // A translated link changes with the language even when the text before it has no key.
-  if (key > 0 || dynamic_cast<MultilingualLinkText*>(FindLabel())) {
+  if (key > 0) {
     mLanguageSubscription.Begin(MultilingualMgr::Instance().changeLanguage,
                                 MethodCallback(this, &MultilingualText::ChangeLanguage));
   }

@@ -4,9 +4,8 @@
 
 namespace gannet {
 
-Ref<Image> AddChildImage(const Component& owner, std::string_view name, bool active) {
+Ref<Image> AddChildImage(const Component& owner, std::string_view name) {
   const Ref<GameObject> child = Create<GameObject>(name);
-  child->SetActive(active);
   child->SetLayer(owner.GetGameObject().GetLayer());
   try {
     child->AddComponent<RectTransform>()->SetParent(&owner.GetTransform(), false);

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "platform/base/Console.h"
+#include "platform/base/Scope.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "ui/core/nodes/PictureNodes.h"
 #include "ui/text/links/Underline.h"
@@ -46,12 +47,13 @@ void MarkupText::ShowUnparsed(std::string_view str) {
 }
 
 Ref<Image> MarkupText::CreateImage(int index, std::string_view spriteName) {
-  const Ref<Image> image = AddChildImage(*this, std::to_string(index), false);
+  const Ref<Image> image = AddChildImage(*this, std::to_string(index));
   image->raycastTarget = false;
   image->SetColor(TRANSPARENT_WHITE);
   if (const Ref<Image> replaced = std::exchange(addIamge[index], image)) {
     DestroyImmediate(&replaced->GetGameObject());
   }
+  const ScopedValue creating(mCreatingImage, true);
   ImageNode::Load<ImageNode>(image, spriteName, [self = Ref(this), index](Image* img) {
     if (self) {
       self->OnSpriteLoaded(index, img);
@@ -74,6 +76,11 @@ void MarkupText::DestroyImages() {
 
 void MarkupText::OnSpriteLoaded(int index, Image* img) {
   if (img && img->GetSprite()) {
+    // One whose sprite was at hand as it was made has never been drawn, and has nothing to restart.
+    if (RestartsLoadedImages() && !mCreatingImage) {
+      img->GetGameObject().SetActive(false);
+      img->GetGameObject().SetActive(true);
+    }
     RefreshVisibility(index, *img);
   } else if (ReportsMissingSprites()) {
     Console::LogError(img ? "img.sprite is null" : "img is null");
@@ -83,9 +90,6 @@ void MarkupText::OnSpriteLoaded(int index, Image* img) {
 void MarkupText::RefreshVisibility(int index, Image& image) const {
   const bool shows = image.GetSprite() && std::ranges::binary_search(mPlaced, index);
   image.SetColor(shows ? Color::WHITE : TRANSPARENT_WHITE);
-  if (shows) {
-    image.GetGameObject().SetActive(true);
-  }
 }
 
 void MarkupText::LayOut() {

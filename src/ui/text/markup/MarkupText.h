@@ -72,8 +72,11 @@ protected:
   // Whether a sprite that fails to load is an error.
   virtual bool ReportsMissingSprites() const { return true; }
 
-  // The image is transparent until it is placed and has its sprite. Its object is inactive until
-  // then too, which spares it a layout pass and a mesh for every step of its set-up.
+  // Whether an image whose sprite has loaded has its object switched off and on again.
+  virtual bool RestartsLoadedImages() const { return false; }
+
+  // The image is transparent until it is placed and has its sprite, and it loses its colour again
+  // when a later build finds no room for it.
   Ref<Image> CreateImage(int index, std::string_view spriteName);
   void DestroyImages();
 
@@ -113,6 +116,7 @@ private:
   Color outLineColor = Color::WHITE;
   OrderedMap<int, std::vector<Rect>> rects;  // by link index
   std::vector<int> mPlaced;                  // the keys of the images that have a room, ascending
+  bool mCreatingImage = false;
 };
 
 }  // namespace gannet

@@ -106,7 +106,8 @@ std::string SkillText::GenerateChangeNewByte2(std::string_view oldByte) const {
 }
 
 // Sizes above the smallest are tried, from the largest down. A best fit that allows one size only
-// is drawn at that size, since otherwise the text would never show what it holds.
+// is drawn at that size, since otherwise the text would never show what it holds. One that allows
+// no size keeps the last layout.
 void SkillText::_UseFitSettings() {
   TextGenerationSettings settings = GetGenerationSettings(GetRectTransform().GetRect().Size());
   const int lo = settings.resizeTextMinSize;

@@ -32,6 +32,7 @@ public:
 
 private:
   bool HasOneLink() const override { return true; }
+  bool RestartsLoadedImages() const override { return true; }
 
   // Gives the text to show.
   std::string Parse(std::string_view str);

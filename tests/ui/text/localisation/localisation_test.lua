@@ -140,16 +140,37 @@ case("a failing subscriber is logged and the later ones miss the switch", functi
   check.equal(text.text, "海鸥")
 end)
 
-case("link texts show their link once, in the current language", function()
-  for key, expected in pairs({ [-1] = "See 海鸥", [7] = "{0}张网海鸥" }) do
-    manager:SwitchLanguage(ENGLISH)
-    local keyed, text = label(MultilingualLinkText)
-    text.text, text.linkKey = "See ", 5
+case("a link text shows its link once, and only with a positive key follows a switch", function()
+  local asked = 0
+  manager:SetLuaTable({ nativeGetString = function(key)
+    asked = asked + 1
+    return TEXTS[key][manager:GetLanguageType()]
+  end })
+  -- What the texts of earlier cases ask for.
+  manager:SwitchLanguage(ENGLISH)
+  local before = asked
+  local shown = {}
+  for index, key in ipairs({ -1, 0, 7 }) do
+    local keyed
+    keyed, shown[index] = label(MultilingualLinkText)
+    shown[index].text, shown[index].linkKey = "See ", 5
     keyed:SetMultilingualKey(key)
-    for _, active in ipairs({ false, true, false, true }) do text.gameObject:SetActive(active) end
-    manager:SwitchLanguage(CHINESE)
-    check.equal(text.text, expected)
+    for _, active in ipairs({ false, true, false, true }) do shown[index].gameObject:SetActive(active) end
   end
+  local function texts()
+    return { shown[1].text, shown[2].text, shown[3].text }
+  end
+  asked = 0
+  manager:SwitchLanguage(CHINESE)
+  check.equal({ texts(), asked - before }, { { "See Gull", "ZeroGull", "{0}张网海鸥" }, 2 })
+  -- Enabling shows each in the language of the moment.
+  for _, text in ipairs(shown) do
+    text.gameObject:SetActive(false)
+    text.gameObject:SetActive(true)
+  end
+  check.equal(texts(), { "See 海鸥", "零海鸥", "{0}张网海鸥" })
+  for _, text in ipairs(shown) do Engine.Object.DestroyImmediate(text.gameObject) end
+  manager:SetLuaTable({ nativeGetString = function(key) return TEXTS[key][manager:GetLanguageType()] end })
   TEXTS[10] = { "Go <Link=here/>", "去<Link=这里/>" }
   local keyed, text = label(LinkText)
   keyed:SetMultilingualKey(10)

@@ -63,6 +63,33 @@ check.case("what chat shows", function()
   check.equal(label:GenerateNewByte2(SMILE .. "\xf0\x9f"), "田\xf0\x9f")
 end)
 
+-- Each kind of markup text with one image, as { class, markup, fields }. A skill text would shrink to
+-- fit, were its smallest size not 39.
+local IMAGE_TEXTS = {
+  { chatText, "a" .. SMILE }, { SkillText, "a" .. SMILE, { resizeTextMinSize = 39 } }, { ImageText, "a<Image=red>" },
+}
+
+check.case("an image is active from the start, and opaque only once placed and loaded", function()
+  for _, case in ipairs(IMAGE_TEXTS) do
+    for _, cut in ipairs({ false, true }) do
+      local label = texts.new(case[1], case[3], { 0, 0, 720, cut and 50 or 400 })
+      label:SetShowText(cut and "a\n" .. case[2] or case[2])
+      local found = label.gameObject:GetComponentsInChildren(Engine.Image)
+      local image = found[1]
+      check.equal({ #found, image and image.gameObject.activeSelf, image and image.color.a }, { 1, true, 0 })
+      Host.Until(function() return image.sprite end, 20)
+      Host.Frames(cut and 30 or 1)
+      check.equal({ image.gameObject.activeSelf, image.color.a }, { true, cut and 0 or 1 }, case[2])
+    end
+    -- Placed, but with no sprite to come.
+    local label = texts.new(case[1], case[3])
+    label:SetShowText((case[2]:gsub(SMILE, "😿"):gsub("red", "lost")))
+    Host.Frames(5)
+    check.equal(texts.images(label)[1].color.a, 0, case[2])
+    check.logged("：lost")
+  end
+end)
+
 check.case("of two codes with one character the first gives the sprite", function()
   local config = ChatTextConfigMgr.New()
   for _, code in ipairs({ "A", "B" }) do
@@ -75,13 +102,13 @@ check.case("of two codes with one character the first gives the sprite", functio
 end)
 
 check.case("an image whose line is cut off, at once or later, is not shown", function()
-  for class, markup in pairs({ [chatText] = "a\n" .. SMILE, [ImageText] = "a\n<Image=red>" }) do
-    local label = texts.new(class, {}, { 0, 0, 720, 50 })
-    label:SetShowText(markup)
+  for _, case in ipairs(IMAGE_TEXTS) do
+    local label = texts.new(case[1], case[3], { 0, 0, 720, 50 })
+    label:SetShowText("a\n" .. case[2])
     for _, step in ipairs({ { 50, 0 }, { 200, 1 }, { 50, 0 } }) do
       label.transform.sizeDelta = { x = 720, y = step[1] }
       Host.Frames(1)
-      check.equal(texts.images(label)[1].color.a, step[2])
+      check.equal(texts.images(label)[1].color.a, step[2], case[2])
     end
   end
 end)
@@ -183,7 +210,7 @@ check.case("an image that would be broken moves to the next line, once", functio
   ui_sprite_size_map = nil
 end)
 
-check.case("a best fit of one size draws at it, and one whose largest is below its smallest draws nothing", function()
+check.case("a best fit of one size draws at it, and a new one whose largest is below its smallest draws nothing", function()
   local middle = Engine.TextAnchor.MiddleCenter
   for _, case in ipairs({
     { SkillText, 24, 24, true }, { SkillText, 30, 20, false },
@@ -197,4 +224,36 @@ check.case("a best fit of one size draws at it, and one whose largest is below i
     local note = ("%s from %d to %d"):format(case[1] == SkillText and "skill" or "link", case[2], case[3])
     check.equal({ check.color(360, 200).g > 0.5, check.color(367, 200).g > 0.5 }, { case[4], false }, note)
   end
+end)
+
+check.case("a best fit whose largest is below its smallest keeps what it laid out last", function()
+  for _, class in ipairs({ SkillText, ShrinkText }) do
+    local label = texts.new(class, {
+      alignment = Engine.TextAnchor.MiddleCenter, resizeTextForBestFit = true, resizeTextMinSize = 20, resizeTextMaxSize = 30,
+    })
+    local function show(text)
+      if class == SkillText then label:SetShowText(text) else label.text = text end
+      Host.Frames(1)
+      -- Whether the middle of the text is ink, and the lines counted.
+      return { check.color(360, 200).g > 0.5, class == ShrinkText and label.VisibleLines or nil }
+    end
+    local name = class == SkillText and "skill" or "shrink"
+    check.equal(show("■"), { true, class == ShrinkText and 1 or nil }, name)
+    label.resizeTextMaxSize = 10
+    -- Its middle line is empty.
+    check.equal(show("■\n\n■"), { true, class == ShrinkText and 1 or nil }, name)
+    label.resizeTextMaxSize = 30
+    check.equal(show("■\n\n■"), { false, class == ShrinkText and 3 or nil }, name)
+  end
+end)
+
+check.case("a shrinking text counts the lines of every build, one without glyphs too", function()
+  local label = texts.new(ShrinkText, { resizeTextForBestFit = true, resizeTextMinSize = 20, resizeTextMaxSize = 30 })
+  local counts = {}
+  for _, text in ipairs({ "a\nb\nc", "", "a\nb\nc", " \n " }) do
+    label.text = text
+    Host.Frames(1)
+    counts[#counts + 1] = label.VisibleLines
+  end
+  check.equal(counts, { 3, 1, 3, 2 })
 end)

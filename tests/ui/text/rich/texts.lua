@@ -10,6 +10,7 @@ function texts.emoji(code, character, sprite)
 end
 
 texts.emoji("[$SMILE]", texts.SMILE, "red")
+texts.emoji("[$LOST]", "😿", "lost")  -- a sprite that is missing
 
 -- On a fresh black screen, with its top left corner at (0, 400) unless the box says otherwise.
 function texts.new(class, fields, box)
