@@ -114,6 +114,72 @@ check.case("the finished-image hook decides what is shown, and may do anything",
   check.pixel(100, 100, "#000000")
 end)
 
+check.case("each camera draws once a frame, whatever reads a picture between frames", function()
+  local camera = stage.reset()
+  stage.quad(at(100, 100))
+  local target = Engine.RenderTexture.New(72, 128)
+  local studio = stage.camera { targetTexture = target, depth = 9 }
+  local copy = Engine.RenderTexture.New(72, 128)
+  local probe = Engine.Texture2D.New(1, 1)
+  -- The screen's listener keeps state: its tint turns at each call, so a frame drawn twice shows.
+  local tints = { stage.material("Sprites/Default", stage.RED), stage.material("Sprites/Default", stage.GREEN) }
+  local calls, turns = { screen = 0, studio = 0 }, 0
+  camera.onRenderImage = function(source, destination)
+    calls.screen, turns = calls.screen + 1, turns + 1
+    Engine.Graphics.Blit(source, destination, tints[turns % 2 + 1])
+  end
+  studio.onRenderImage = function(source, destination)
+    calls.studio = calls.studio + 1
+    Engine.Graphics.Blit(source, destination)
+  end
+  local function lastTint()
+    return turns % 2 == 0 and "#ff0000" or "#00ff00"
+  end
+  local reads = {
+    { "a blit from a target", function() Engine.Graphics.Blit(target, copy) end },
+    { "a target's pixels", function() probe:ReadPixels(target, { x = 0, y = 0, width = 1, height = 1 }) end },
+    -- The screen shows what was drawn last.
+    { "the screen's pixels", function() check.pixel(100, 100, lastTint()) end },
+  }
+  for _, read in ipairs(reads) do
+    -- In a window, the first read of the screen after a pause draws the frame again.
+    probe:ReadPixels(nil, { x = 0, y = 0, width = 1, height = 1 })
+    Host.Frames(1)
+    calls = { screen = 0, studio = 0 }
+    for _ = 1, 20 do
+      read[2]()
+      Host.Frames(1)
+    end
+    check.equal(calls, { screen = 20, studio = 20 }, read[1])
+  end
+end)
+
+check.case("screen positions in shaders count within the camera's rectangle", function()
+  Engine.Resources.Load("ScreenUv", Engine.Shader)
+  local cases = {
+    { "drawn straight", {} },
+    { "through a copy of its picture", { requiresColorTexture = true } },
+    { "with a finished-image hook", { onRenderImage = function(source, destination) Engine.Graphics.Blit(source, destination) end } },
+  }
+  for _, case in ipairs(cases) do
+    stage.reset().cullingMask = 1
+    local inset = stage.camera { depth = 1, cullingMask = 1 << 5, rect = { x = 0.5, y = 0.5, width = 0.5, height = 0.5 } }
+    for name, value in pairs(case[2]) do
+      inset[name] = value
+    end
+    local cover = stage.mesh("Quad", at(360, 640, 50), stage.material("Test/ScreenUv"))
+    cover.transform.localScale = at(2000, 2000, 1)
+    cover.gameObject.layer = 5
+    Host.Frames(1)
+    for _, point in ipairs({ { 360, 640 }, { 450, 1000 }, { 719, 1279 } }) do
+      local x, y = point[1], point[2]
+      local expected = { r = (x - 360 + 0.5) / 360, g = (y - 640 + 0.5) / 640, b = 0.5, a = 1 }
+      check.near(check.color(x, y), expected, 3 / 255, ("%s at (%d, %d)"):format(case[1], x, y))
+    end
+    check.pixel(359, 639, "#000000")
+  end
+end)
+
 check.case("a screenshot has the screen's size and is the right way up", function()
   stage.reset().backgroundColor = { r = 0, g = 0, b = 1, a = 0 }
   Host.Resize(360, 640)

@@ -49,6 +49,18 @@ void Mesh::Assign(std::span<const Vertex> vertices, std::span<const uint32_t> in
   SetIndices(indices);
 }
 
+void Mesh::Exchange(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices,
+                    unsigned channels) {
+  CheckedCount(std::ssize(vertices), MAX_VERTICES);
+  mVertices.swap(vertices);
+  mIndices.swap(indices);
+  mBoneWeights.clear();
+  mChannels = channels;
+  mSubMeshes.assign(1, {0, mIndices.size()});
+  MarkVerticesReplaced();
+  MarkIndicesReplaced();
+}
+
 std::span<Vertex> Mesh::EditVertices() {
   MarkVerticesReplaced();
   return mVertices;

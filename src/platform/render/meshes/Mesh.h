@@ -32,6 +32,9 @@ public:
   // Replaces everything with one sub-mesh. `channels` has the bits of VertexChannels.
   void Assign(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
               unsigned channels);
+  // The same, taking the vectors' contents without a copy; they are left with this mesh's old
+  // memory, to be filled again.
+  void Exchange(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, unsigned channels);
 
   // For changing vertices in place, which all go to the device again at the next draw.
   std::span<Vertex> EditVertices();

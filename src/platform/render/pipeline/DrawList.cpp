@@ -93,7 +93,10 @@ void DrawList::Finish() {
   }
   SwitchMasks(std::nullopt);
   if (!mMergedParts.indices.empty()) {
-    mMergedParts.Fill(*mMerged);
+    // Traded rather than copied, which would read and write every merged vertex once more.
+    mMerged->Exchange(mMergedParts.vertices, mMergedParts.indices,
+                      VertexChannels::COLOR | VertexChannels::UV0);
+    mMergedParts.Clear();
   }
 }
 

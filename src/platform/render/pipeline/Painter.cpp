@@ -25,7 +25,7 @@ void Painter::SetTarget(RenderTexture& color, RenderTexture* depth, const PixelR
   mColor = &color;
   mDepth = depth;
   mViewport = viewport;
-  mInputs.SetTargetSize({viewport.width, viewport.height});
+  mInputs.SetViewport(viewport);
   BindTarget();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/pipeline/RenderPipeline.h"
 
+#include <climits>
+
 #include "platform/assets/Resources.h"
 #include "platform/base/Console.h"
 #include "platform/base/Scope.h"
@@ -11,6 +13,7 @@
 #include "platform/render/pipeline/DrawSource.h"
 #include "platform/render/pipeline/Painter.h"
 #include "platform/render/renderers/Renderer.h"
+#include "platform/scene/Time.h"
 
 namespace gannet {
 namespace {
@@ -27,7 +30,14 @@ struct Pipeline {
   DrawList overlay;
   std::vector<Ref<Camera>> baseCameras;
   bool isDrawing = false;
+  // Nothing of this frame has been drawn yet.
   bool isBehind = true;
+  // The window has been shown since it was drawn, and its buffers hold nothing.
+  bool isWindowShown = false;
+  // What the window showed last, while scripts read the window between frames.
+  Ref<RenderTexture> shown;
+  bool isShownKept = false;
+  int windowReadInFrame = INT_MIN / 2;
 };
 
 Pipeline& State() {
@@ -36,6 +46,9 @@ Pipeline& State() {
 
 // Kept, like every colour format, with eight bits a channel; without alpha, like the window.
 constexpr RenderTextureFormat SCREEN_FORMAT = RenderTextureFormat::RGB565;
+
+// How long the window's picture is kept at each present after the last time it was read.
+constexpr int KEEP_SHOWN_FRAMES = 30;
 
 RenderTexture& WindowTarget(Vector2Int size) {
   Ref<RenderTexture>& window = State().window;
@@ -137,6 +150,38 @@ bool AnyCameraIsListenedTo() {
                              [](const Camera* camera) { return bool{camera->onRenderImage}; });
 }
 
+// Keeps what the window is about to show, while scripts read the window between frames.
+void KeepShown(RenderTexture& screen) {
+  Pipeline& state = State();
+  state.isShownKept = false;
+  if (!screen.IsWindow() || Time::FrameCount() - state.windowReadInFrame > KEEP_SHOWN_FRAMES) {
+    DestroyImmediate(state.shown);
+    return;
+  }
+  if (state.shown && state.shown->GetSize() != screen.GetSize()) {
+    DestroyImmediate(state.shown);
+  }
+  RenderTexture& shown = SharedAsset(state.shown, "Shown", [&screen] {
+    return Create<RenderTexture>(screen.GetWidth(), screen.GetHeight(), 0, SCREEN_FORMAT);
+  });
+  GraphicsDevice::Get().Copy(screen.OnDevice(), screen.GetPixelRect(), shown.OnDevice(),
+                             shown.GetPixelRect());
+  state.isShownKept = true;
+}
+
+// Gives the window back what it showed, or draws it anew.
+void RestoreShown(RenderTexture& window) {
+  Pipeline& state = State();
+  if (state.isShownKept && state.shown && state.shown->GetSize() == window.GetSize()) {
+    GraphicsDevice::Get().Copy(state.shown->OnDevice(), state.shown->GetPixelRect(),
+                               window.OnDevice(), window.GetPixelRect());
+    state.isWindowShown = false;
+  } else {
+    // Not kept, as the window had not been read lately: drawn anew, from the scene as it is now.
+    RenderPipeline::DrawFrame();
+  }
+}
+
 }  // namespace
 
 void RenderPipeline::AddSource(DrawSource& source) {
@@ -161,7 +206,8 @@ void RenderPipeline::SetAsset(RenderPipelineAsset* asset) {
 }
 
 void RenderPipeline::RunFrame() {
-  State().isBehind = true;
+  Pipeline& state = State();
+  state.isBehind = true;
   RenderTexture::TrimTemporaries();
   if (Window::IsOpen() || AnyCameraIsListenedTo()) {
     DrawFrame();
@@ -175,16 +221,18 @@ void RenderPipeline::RunFrame() {
       device.Copy(screen.OnDevice(), screen.GetPixelRect(), WindowTarget(size).OnDevice(),
                   {0, 0, size.x, size.y});
     }
+    KeepShown(screen);
     device.Flush();
     Window::Present();
-    // What the window showed is gone from its buffers, and must be drawn again to be read.
-    State().isBehind = screen.IsWindow();
+    // What the window showed is gone from its buffers; render textures keep theirs.
+    state.isWindowShown = screen.IsWindow();
   }
 }
 
 void RenderPipeline::DrawFrame() {
   WhileDrawing([] {
     State().isBehind = false;
+    State().isWindowShown = false;
     ScreenClear screenClear;
     for (const Ref<Camera>& camera : ListBaseCameras()) {
       if (camera && camera->IsActiveAndEnabled()) {
@@ -208,11 +256,19 @@ void RenderPipeline::CatchUp() {
 }
 
 void RenderPipeline::CatchUpFor(const Texture& texture) {
+  Pipeline& state = State();
+  if (state.isDrawing) {
+    return;
+  }
   const auto drawsIt = [&texture](Camera* camera) {
     return camera->targetTexture.Get() == &texture;
   };
-  if (&texture == State().screen.Get() || std::ranges::any_of(Camera::AllEnabled(), drawsIt)) {
-    CatchUp();
+  const bool isScreen = &texture == state.screen.Get();
+  if (state.isBehind && (isScreen || std::ranges::any_of(Camera::AllEnabled(), drawsIt))) {
+    DrawFrame();
+  } else if (isScreen && state.isWindowShown) {
+    state.windowReadInFrame = Time::FrameCount();
+    RestoreShown(*state.screen);
   }
 }
 

@@ -8,7 +8,10 @@ class DrawSource;
 
 // Draws the cameras and the overlay onto the screen: straight into the window's framebuffer, or
 // into a texture when there is no window or the screen's size is not the window's. A headless frame
-// draws nothing until somebody asks for its pixels.
+// draws nothing until somebody asks for its pixels. Each frame is drawn once: a render texture
+// keeps its pixels, and the window, whose buffers are lost once shown, is given back a copy of what
+// it showed while scripts read it between frames, and is drawn anew only when there is no such
+// copy.
 class RenderPipeline {
 public:
   // The source must stay as long as the process.
@@ -24,9 +27,10 @@ public:
   static void DrawFrame();
   static void DrawCamera(Camera& camera);
 
-  // Draws the frame if it was skipped, so that the screen and cameras' targets can be read.
+  // Draws the frame if it was skipped, so that the cameras' targets can be read.
   static void CatchUp();
-  // The same, but only when a frame would draw into this texture.
+  // Makes the texture ready to be read or drawn on: it draws the frame if it was skipped and would
+  // draw into the texture, and gives the window back the picture it has shown.
   static void CatchUpFor(const Texture& texture);
   // The window's framebuffer, which is read back and copied from but not sampled, or a texture.
   static RenderTexture& ScreenTexture();

@@ -37,6 +37,7 @@ ShaderInputs::ShaderInputs() {
   Provide("_ClipToWorld", Floats({&mClipToWorld, 1}));
   Provide("_MeshClipRect", Floats(mClipRect));
   Provide("_ScreenSize", Floats(mScreenSize));
+  Provide("_ScreenOrigin", {&mScreenOrigin.x, 2});
 }
 
 void ShaderInputs::SetView(const CameraView& view) {
@@ -50,9 +51,11 @@ void ShaderInputs::SetView(const CameraView& view) {
   SetFogAndLight(view.cullingMask);
 }
 
-void ShaderInputs::SetTargetSize(Vector2 size) {
+void ShaderInputs::SetViewport(const PixelRect& viewport) {
   static const PropertyId TIME("_Time");
+  const Vector2 size(viewport.width, viewport.height);
   mScreenSize = {size, 1.0f / size};
+  mScreenOrigin = {viewport.x, viewport.y};
   mScene.SetVector(TIME, Vector4(0.05f, 1, 2, 3) * Time::SinceLevelLoad());
 }
 

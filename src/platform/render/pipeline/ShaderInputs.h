@@ -17,7 +17,8 @@ public:
 
   // The camera's matrices, and the scene's fog and light as they are now.
   void SetView(const CameraView& view);
-  void SetTargetSize(Vector2 size);
+  // What the screen is to shaders: the part of the target that is drawn into.
+  void SetViewport(const PixelRect& viewport);
   void SetItem(const DrawItem& item);
 
   std::span<const float> Numbers(const Shader::Variant::Input& input);
@@ -43,6 +44,7 @@ private:
   Matrix4x4 mClipToWorld;
   Vector4 mClipRect;
   Vector4 mScreenSize;
+  Vector2 mScreenOrigin;
 
   PropertySheet mScene;
   std::deque<Vector4> mTexelSizes;

@@ -7,7 +7,9 @@ uniform mat4 _WorldToClip;
 uniform mat4 _ClipToWorld;
 uniform vec4 _CameraPosition;
 uniform vec4 _CameraPlanes;  // near, far, 1 when orthographic
-uniform vec4 _ScreenSize;    // of the target: width, height and their reciprocals
+// The screen is the camera's viewport, or the whole target outside a camera.
+uniform vec4 _ScreenSize;    // width, height and their reciprocals
+uniform vec2 _ScreenOrigin;  // the viewport's corner in the target's pixels
 uniform vec4 _Time;          // seconds since the level began: t / 20, t, 2t, 3t
 
 #ifdef VERTEX
@@ -45,7 +47,10 @@ vec4 ClipPosition() { return _ObjectToClip * ObjectPosition(); }
 #ifdef FRAGMENT
 layout(location = 0) out vec4 oColor;
 
-vec2 ScreenUv() { return gl_FragCoord.xy * _ScreenSize.zw; }
+// In pixels from the bottom left of the screen; gl_FragCoord counts from the target's corner.
+vec2 ScreenPosition() { return gl_FragCoord.xy - _ScreenOrigin; }
+// 0 to 1 across the screen.
+vec2 ScreenUv() { return ScreenPosition() * _ScreenSize.zw; }
 #endif
 
 // `tiling` is a texture property's companion, such as _MainTex_ST.
