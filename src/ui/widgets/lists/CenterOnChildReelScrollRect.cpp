@@ -23,11 +23,13 @@ constexpr float ARRIVAL_SPEED = 1;
 }  // namespace
 
 void CenterOnChildReelScrollRect::RefreshCells() {
+  const Settling settling(*this);
   ReelScrollRect::RefreshCells();
   ReportAnew(FindTarget());
 }
 
 void CenterOnChildReelScrollRect::SetSelectIndex(int index) {
+  const Settling settling(*this);
   if (!IsActiveAndEnabled()) {
     InitSelectIndex(index);
     return;
@@ -72,6 +74,7 @@ void CenterOnChildReelScrollRect::OnBeginDrag(PointerEventData& event) {
 }
 
 void CenterOnChildReelScrollRect::OnDrag(PointerEventData& event) {
+  const Settling settling(*this);
   if (Input::TouchCount() <= 1) {
     m_pointDownSec.reset();
     ReelScrollRect::OnDrag(event);
@@ -79,6 +82,7 @@ void CenterOnChildReelScrollRect::OnDrag(PointerEventData& event) {
 }
 
 void CenterOnChildReelScrollRect::OnEndDrag(PointerEventData& event) {
+  const Settling settling(*this);
   ReelScrollRect::OnEndDrag(event);
   if (changeOnDragEnd) {
     Report(FindTarget());
@@ -156,6 +160,7 @@ void CenterOnChildReelScrollRect::Awake() {
 }
 
 void CenterOnChildReelScrollRect::LateUpdate() {
+  const Settling settling(*this);
   ScrollView::LateUpdate();
   if (content && !saveChange && std::exchange(needInit, false)) {
     SetSelectIndex(initCenterIndex);

@@ -32,6 +32,13 @@ check.case("a selection centres its entry at once, and cells scale with their di
   check.equal(panel.centred, { 3, 21, 30, 1, 1 })
 end)
 
+check.case("a selection whose report fails is made, and then the script hears the error", function()
+  local panel = carousel({}, 2)
+  function panel.onCentre() error("no report") end
+  check.raises("no report", panel.call, "SetSelectIndex", 9)
+  centres(panel, 10)
+end)
+
 check.case("a drag reports at its end or at every change, and settles on a cell", function()
   for changeOnDragEnd, reports in pairs({ [true] = { 6 }, [false] = { 4, 5, 6 } }) do
     local panel, list = carousel({ changeOnDragEnd = changeOnDragEnd }, 2)

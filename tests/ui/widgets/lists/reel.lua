@@ -49,7 +49,10 @@ function reel.new(options, fields)
 
   local panel = { list = list, filled = {}, centred = {}, pulls = 0, events = 0 }
   function panel:OnScrollCellIndexChange_List(cell, index, p)
-    if p == 1 then return table.insert(self.centred, index) end
+    if p == 1 then
+      if self.onCentre then self.onCentre(index) end
+      return table.insert(self.centred, index)
+    end
     self.filled[cell], self.events = index, self.events + 1
     if self.onFill then self.onFill(index) end
   end
