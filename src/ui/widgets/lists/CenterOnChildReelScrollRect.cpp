@@ -16,7 +16,9 @@ constexpr float END_MARGIN = 10;
 constexpr float ZOOM_RATE = 10;
 constexpr float ZOOM_PER_WHEEL_STEP = 3;
 
-// A spring only ever nears its target, so this close and this slow counts as arrived.
+// This close and this slow counts as arrived, and stops. Rounding in the transforms leaves a cell
+// a little off the line, where the spring's steps are too small to move the content: without the
+// distance the spring never came to rest, and with it alone it hunted about the line for ever.
 constexpr float ARRIVAL_DISTANCE = 0.01f;
 constexpr float ARRIVAL_SPEED = 1;
 
