@@ -91,3 +91,21 @@ check.case("a view whose content goes in the middle of a drag stays quiet", func
   check.equal(view.content, nil)
   check.near(view.normalizedPosition, { x = 0, y = 0 })
 end)
+
+check.case("a clamped view put past its edge comes back at rest", function()
+  local view = list({ movementType = Engine.MovementType.Clamped })
+  view.content.anchoredPosition = { x = 0, y = -50 }
+  Host.Frames(1)
+  check.near(scrolled(view), 0, 0.01)
+end)
+
+check.case("a view switched off in mid-drag is no longer dragged, and springs back", function()
+  local view = list()
+  ui.drag({ 50, 300 }, { 50, 280 }, { 50, 200 })
+  view.enabled = false
+  view.enabled = true
+  check.equal(view.isDragging, false)
+  Host.Frames(90)
+  check.near(scrolled(view), 0, 0.01)
+  ui.up(50, 200)
+end)
