@@ -98,6 +98,28 @@ check.case("a short tap brings a cell to the centre, and a long press does not",
   end
 end)
 
+check.case("a selection waits for an inactive carousel, and outdoes a pending tap", function()
+  local panel, list = carousel({}, 2)
+  panel.call("SetActive", false)
+  panel.call("SetSelectIndex", 7)
+  panel.call("SetActive", true)
+  Host.Frames(20)
+  centres(panel, 8)
+  ui.tap(CENTRE - 100, 500)
+  panel.call("SetSelectIndex", 20)
+  Host.Frames(90)
+  centres(panel, 21)
+end)
+
+check.case("a tapped cell that leaves the carousel is no longer its target", function()
+  local panel = carousel({}, 2)
+  ui.tap(CENTRE - 100, 500)
+  panel.call("SetTotalCount", 1)
+  panel.call("RefreshCellsWithoutSnap")
+  Host.Frames(90)
+  centres(panel, 1)
+end)
+
 check.case("the gap eases towards its target, within its limits", function()
   local panel, list = carousel({ zoomSupport = true }, 2)
   panel.call("SetZoomSpacingRange", 0, 40, 60)
