@@ -147,8 +147,8 @@ void ReelScrollRect::Assign(Transform& cell, int dataIndex) {
   }
 }
 
-// It keeps its local placement: keeping the world's would let a scaled pool node, or a window that
-// opens from a scale of zero, change the cell's scale for good.
+// It keeps its local placement: keeping the world's would let a pool node of another scale than the
+// content change the cell's scale for good.
 void ReelScrollRect::ReturnCell(Transform& cell) {
   const unsigned run = mRun;
   mCellInTransit = &cell;

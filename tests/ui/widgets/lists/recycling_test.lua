@@ -248,6 +248,29 @@ check.case("stepping item by item goes on from the entry in view, frame after fr
   end
 end)
 
+check.case("the first and last entries come from the list's own records", function()
+  local panel = filled({ buttonCells = true }, { totalCount = 100 }, 10)
+  check.equal({ panel.call("GetFirstDataIndex"), panel.call("GetLastDataIndex") }, { 10, 16 })
+end)
+
+check.case("a list of cells of no size shows its last entry at the end", function()
+  local panel = reel.new({ cellSize = 0 }, { totalCount = 10 })
+  panel.call("SnapToEnd")
+  local shown = panel.shown()
+  check.equal(shown[#shown], 10)
+end)
+
+check.case("a cell keeps its own scale through a pool of another scale", function()
+  -- Every cell is shown, and so comes back from the pool.
+  local panel, list = reel.new({ cells = 5 }, { totalCount = 100 })
+  list.poolNode.localScale = { x = 0.5, y = 0.5, z = 1 }
+  panel.call("RefillCells", 0)
+  panel.call("ClearCells")
+  panel.call("SetTotalCount", 100)
+  panel.call("RefillCells", 0)
+  check.near(panel.cell(1).localScale, { x = 1, y = 1, z = 1 })
+end)
+
 check.case("a handler may refill, clear or destroy in mid-event", function()
   local actions = {
     function(panel) panel.call("RefillCells", 60) end,
