@@ -69,13 +69,13 @@ check.case("after another load the view shows the new map's objects at its next 
   colourAt(0, 0, "#ff0000")
 end)
 
--- "Second" with other words: "F" for a fort of level 1, "T" for one of level 2, "-" for a word
--- below 0 that has a fort's bits.
+-- "Second" with other words: "F" for a fort of level 1, "T" for one of level 2, "B" for one of
+-- level 3, "-" for a word below 0 that has a fort's bits.
 local function chart(rows)
   local words = { ("<i4i4"):pack(3, 5) }
   for _, row in ipairs(rows) do
     for cell in row:gmatch(".") do
-      local word = ({ F = 0x1104100, T = 0x1104200, ["-"] = 0x81104100 - (1 << 32) })[cell] or 0x1080000
+      local word = ({ F = 0x1104100, T = 0x1104200, B = 0x1104300, ["-"] = 0x81104100 - (1 << 32) })[cell] or 0x1080000
       words[#words + 1] = ("<i4"):pack(word)
     end
   end
@@ -110,4 +110,26 @@ check.case("the square grid refills one list", function()
   for col = 0, 3 do grid:Set(0, col, 0) end
   grid:FindPath(0, 0, 0, 2)
   check.equal({ table.unpack(path) }, { 2, 1, 0 })
+end)
+
+check.case("a copy's hook that moves the view meanwhile is not heard", function()
+  map:SetViewBoundSize(2, 2)
+  map:AddObjectTemplate(bundle, 1, 3, "Beacon")
+  assert(map:InitFromTextAsset(chart({ "B...B", ".....", "....." })))
+  local moves = 0
+  -- A beacon's label asks for its text as the copy is made.
+  MultilingualMgr.Instance:SetLuaTable({ nativeGetString = function()
+    moves = moves + 1
+    if moves == 1 then viewAt(0, 4) end
+    return "beacon"
+  end })
+  viewAt(0, 0)
+  Host.Frames(1)
+  check.equal(moves > 0, true)
+  colourAt(0, 0, "#00ff00")
+  colourAt(0, 4, "#2f7fb5")
+  viewAt(0, 4)
+  Host.Frames(1)
+  colourAt(0, 0, "#2f7fb5")
+  colourAt(0, 4, "#00ff00")
 end)

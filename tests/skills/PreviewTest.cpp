@@ -295,7 +295,7 @@ TEST_F(SkillPreview, ABuffActivatesAtOnceAndAfterEachInterval) {
   EXPECT_THAT(TakeJournal(), ElementsAre("show bubbles", "poison victim", "tick"));
 }
 
-TEST_F(SkillPreview, ConditionsCombineAndLoseOperandsThatGiveNoCopy) {
+TEST_F(SkillPreview, ConditionsCombineAndCopyOperandsThatGiveNoCopyAsNull) {
   const auto passes = [](const std::shared_ptr<Condition>& condition) {
     return condition->check(nullptr, nullptr, {});
   };
@@ -310,6 +310,12 @@ TEST_F(SkillPreview, ConditionsCombineAndLoseOperandsThatGiveNoCopy) {
   EXPECT_FALSE(passes(all));
   EXPECT_FALSE(passes(either->clone()));
   EXPECT_TRUE(passes(both->clone()));
+  // A copied list keeps the place of a member that gives no copy, and a check passes over it.
+  all->conditions = {New<Condition>(), New<RuntimeCondition>()};
+  const auto copy = std::dynamic_pointer_cast<ListCondition>(all->clone());
+  ASSERT_EQ(copy->conditions.size(), 2u);
+  EXPECT_FALSE(copy->conditions[0]);
+  EXPECT_TRUE(passes(copy));
 
   AddBolt(0)->skilleffectSets[0]->effects[0]->conditions = New<CustomCondition>();
   StepTo({0.1f, 0.2f, 0.6f});

@@ -175,7 +175,7 @@ Ref<UILineBase> UIHexManager::ShowLine(const CellList& cells, Color color, float
                                        float width) {
   const std::vector<LinePointData> points = ToLinePointData(Require(world), cells);
   const Ref<GameObject> object = TMAP::Tools::CreateGemeObject("line_show", &GetTransform());
-  // Else the UI's camera would not see it.
+  // On the overlay's layer, a finger on the line counts as one on the UI.
   object->SetLayer(GetGameObject().GetLayer());
   const Ref<UILineBase> line = object->AddComponent<UILineBase>();
   line->SetColor(color);

@@ -23,14 +23,13 @@ std::shared_ptr<T> CloneOf(const std::shared_ptr<T>& original) {
   }
 }
 
-// Items that give no copy are left out.
+// Item by item: one that gives no copy leaves a null in its place, which every walk skips.
 template <class T>
 std::vector<std::shared_ptr<T>> CloneOf(const std::vector<std::shared_ptr<T>>& originals) {
   std::vector<std::shared_ptr<T>> copies;
+  copies.reserve(originals.size());
   for (const auto& original : originals) {
-    if (auto copy = CloneOf(original)) {
-      copies.push_back(std::move(copy));
-    }
+    copies.push_back(CloneOf(original));
   }
   return copies;
 }

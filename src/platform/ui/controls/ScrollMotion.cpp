@@ -7,7 +7,8 @@ constexpr float RUBBER_STIFFNESS = 0.55f;
 constexpr float SLOWEST_SPEED = 1;
 constexpr float DRAG_TRACKING_RATE = 10;
 
-// Rounding in the transforms leaves gaps of this size, which must not keep a spring awake.
+// Rounding in the transforms leaves gaps of this size, where the spring's steps are too small to
+// move the content; counted, they kept it moving for ever.
 constexpr float EDGE_TOLERANCE = 0.001f;
 
 float BeyondTolerance(float gap) {

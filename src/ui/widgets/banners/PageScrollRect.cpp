@@ -18,11 +18,13 @@ bool IsActivePage(const Transform* page) {
   return page->GetGameObject().IsActiveSelf();
 }
 
+// Into 0 to count - 1, from either side; without pages the index stays.
+int WrapPage(int64_t page, int count) {
+  return count == 0 ? static_cast<int>(page) : static_cast<int>((page % count + count) % count);
+}
+
 int ResolvePage(int page, int count, bool wraps) {
-  if (!wraps) {
-    return Clamp(page, 0, std::max(count - 1, 0));
-  }
-  return count == 0 ? page : static_cast<int>((int64_t{page} + count) % count);
+  return wraps ? WrapPage(page, count) : Clamp(page, 0, std::max(count - 1, 0));
 }
 
 }  // namespace
@@ -81,8 +83,7 @@ Task PageScrollRect::AutoChangePage() {
     co_await Seconds{m_delay};
     if (!m_muteAuto) {
       const int count = ActivePageCount();
-      const int next = WrapAdd(m_page, 1);
-      ScrollTo(count == 0 ? next : next % count, dur);
+      ScrollTo(count == 0 ? WrapAdd(m_page, 1) : WrapPage(int64_t{m_page} + 1, count), dur);
     }
   }
 }

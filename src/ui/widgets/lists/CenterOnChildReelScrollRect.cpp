@@ -16,18 +16,22 @@ constexpr float END_MARGIN = 10;
 constexpr float ZOOM_RATE = 10;
 constexpr float ZOOM_PER_WHEEL_STEP = 3;
 
-// A spring only ever nears its target, so this close and this slow counts as arrived.
+// This close and this slow counts as arrived, and stops. Rounding in the transforms leaves a cell
+// a little off the line, where the spring's steps are too small to move the content: without the
+// distance the spring never came to rest, and with it alone it hunted about the line for ever.
 constexpr float ARRIVAL_DISTANCE = 0.01f;
 constexpr float ARRIVAL_SPEED = 1;
 
 }  // namespace
 
 void CenterOnChildReelScrollRect::RefreshCells() {
+  const Settling settling(*this);
   ReelScrollRect::RefreshCells();
   ReportAnew(FindTarget());
 }
 
 void CenterOnChildReelScrollRect::SetSelectIndex(int index) {
+  const Settling settling(*this);
   if (!IsActiveAndEnabled()) {
     InitSelectIndex(index);
     return;
@@ -72,6 +76,7 @@ void CenterOnChildReelScrollRect::OnBeginDrag(PointerEventData& event) {
 }
 
 void CenterOnChildReelScrollRect::OnDrag(PointerEventData& event) {
+  const Settling settling(*this);
   if (Input::TouchCount() <= 1) {
     m_pointDownSec.reset();
     ReelScrollRect::OnDrag(event);
@@ -79,6 +84,7 @@ void CenterOnChildReelScrollRect::OnDrag(PointerEventData& event) {
 }
 
 void CenterOnChildReelScrollRect::OnEndDrag(PointerEventData& event) {
+  const Settling settling(*this);
   ReelScrollRect::OnEndDrag(event);
   if (changeOnDragEnd) {
     Report(FindTarget());
@@ -156,6 +162,7 @@ void CenterOnChildReelScrollRect::Awake() {
 }
 
 void CenterOnChildReelScrollRect::LateUpdate() {
+  const Settling settling(*this);
   ScrollView::LateUpdate();
   if (content && !saveChange && std::exchange(needInit, false)) {
     SetSelectIndex(initCenterIndex);

@@ -38,6 +38,7 @@ void ReelScrollRect::InitPool() {
 }
 
 void ReelScrollRect::RefillCells(int startIdx) {
+  const Settling settling(*this);
   initOnStart = false;
   if (!IsActiveAndEnabled()) {
     m_AutoRefill = startIdx;
@@ -56,6 +57,7 @@ void ReelScrollRect::RefillCells(int startIdx) {
 }
 
 void ReelScrollRect::RefillCellsFromEnd(int endIndex) {
+  const Settling settling(*this);
   initOnStart = false;
   if (!IsActiveAndEnabled()) {
     m_AutoRefillEnd = endIndex;
@@ -69,6 +71,7 @@ void ReelScrollRect::RefillCellsFromEnd(int endIndex) {
 }
 
 void ReelScrollRect::RefreshCells() {
+  const Settling settling(*this);
   if (IsActiveAndEnabled() && itemTypeEnd > totalCount) {
     m_AutoRefresh = false;
     SnapToElement(WrapSubtract(totalCount, 1));
@@ -78,11 +81,13 @@ void ReelScrollRect::RefreshCells() {
 }
 
 void ReelScrollRect::RefreshCellsWithoutSnap() {
+  const Settling settling(*this);
   Refresh();
 }
 
 // From the last cell to the first, so that the pool hands them out again in the reverse order.
 void ReelScrollRect::ClearCells() {
+  const Settling settling(*this);
   const unsigned run = ++mRun;
   totalCount = itemTypeStart = itemTypeEnd = 0;
   for (int left = ShownCount(); left > 0 && run == mRun && ShownCount() > 0; --left) {
@@ -168,12 +173,14 @@ void ReelScrollRect::OnAuthored() {
 }
 
 void ReelScrollRect::Start() {
+  const Settling settling(*this);
   if (initOnStart) {
     RefillCells(itemTypeStart);
   }
 }
 
 void ReelScrollRect::Update() {
+  const Settling settling(*this);
   if (std::exchange(m_AutoRefresh, false)) {
     RefreshCells();
   }

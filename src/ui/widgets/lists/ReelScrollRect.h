@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 
 #include "platform/ui/controls/ScrollView.h"
@@ -15,7 +16,8 @@ class GridLayoutGroup;
 // layout group on the content places them.
 //
 // A listener may refill, clear or destroy the list; the operation that called it then gives way. A
-// listener's error is logged, so that the run always matches the content.
+// listener's error reaches the caller once the outermost operation of the list is over, so that
+// the run matches the content by then.
 //
 // ReelScrollRect.cpp has the counts and the refills, ReelScrollRectRows.cpp the recycling, and
 // ReelScrollRectMotion.cpp the motion and the positions.
@@ -60,6 +62,7 @@ public:
   void SetNormalizedAxis(int axis, float value) override;
 
   void OnBeginDrag(PointerEventData& event) override;
+  void OnDrag(PointerEventData& event) override;
   void OnEndDrag(PointerEventData& event) override;
   void OnScroll(PointerEventData& event) override;
 
@@ -90,6 +93,20 @@ public:
   Callback<void(Component& list)> onEndDrag;
 
 protected:
+  // Lasts for one operation that may reach a listener. When the outermost one ends, the first error
+  // of a listener meanwhile is raised, unless another error is passing already.
+  class Settling {
+  public:
+    explicit Settling(ReelScrollRect& list);
+    Settling(const Settling&) = delete;
+    Settling& operator=(const Settling&) = delete;
+    ~Settling() noexcept(false);
+
+  private:
+    ReelScrollRect& mList;
+    int mErrorsPassing;
+  };
+
   explicit ReelScrollRect(int axis) : mAxis(axis) {}
 
   // The extent of a cell along the list, with the gap.
@@ -174,6 +191,8 @@ private:
   bool m_EndDrag_Trigger = false;
 
   unsigned mRun = 0;  // counts the refills, refreshes and clearings
+  int mOperations = 0;
+  std::exception_ptr mListenerError;
   bool mIsMovingCells = false;
   Ref<Transform> mCellInTransit;  // under the content but hidden, while a script may run
 };

@@ -13,6 +13,7 @@ constexpr float IN_VIEW = 0.5f;
 }  // namespace
 
 void ReelScrollRect::SnapToElement(int index) {
+  const Settling settling(*this);
   const int cells = GetCount();
   const int lastPage = LastPageStart();
   const int line = index / cells;
@@ -23,6 +24,7 @@ void ReelScrollRect::SnapToElement(int index) {
 }
 
 void ReelScrollRect::SnapToEnd() {
+  const Settling settling(*this);
   ClampUntilRest();
   itemTypeStart = LastPageStart();
   itemTypeEnd = totalCount;
@@ -50,6 +52,7 @@ int ReelScrollRect::FirstEntryInView() const {
 }
 
 bool ReelScrollRect::IsScrollToEndOrTop(const PointerEventData& event, bool isToTop) {
+  const Settling settling(*this);
   if (!CanScroll()) {
     return true;
   }
@@ -62,6 +65,7 @@ bool ReelScrollRect::IsScrollToEndOrTop(const PointerEventData& event, bool isTo
 }
 
 float ReelScrollRect::GetNormalizedAxis(int axis) {
+  const Settling settling(*this);
   UpdateBounds();
   if (!HasPosition()) {
     return 0.5f;
@@ -74,6 +78,7 @@ float ReelScrollRect::GetNormalizedAxis(int axis) {
 }
 
 void ReelScrollRect::SetNormalizedAxis(int axis, float value) {
+  const Settling settling(*this);
   if (!HasPosition()) {
     return;
   }
@@ -97,13 +102,20 @@ void ReelScrollRect::SetNormalizedAxis(int axis, float value) {
 }
 
 void ReelScrollRect::OnBeginDrag(PointerEventData& event) {
+  const Settling settling(*this);
   if (event.IsLeftButton() && CanScroll()) {
     m_EndDrag_Trigger = false;
   }
   ScrollView::OnBeginDrag(event);
 }
 
+void ReelScrollRect::OnDrag(PointerEventData& event) {
+  const Settling settling(*this);
+  ScrollView::OnDrag(event);
+}
+
 void ReelScrollRect::OnEndDrag(PointerEventData& event) {
+  const Settling settling(*this);
   ScrollView::OnEndDrag(event);
   if (!event.IsLeftButton()) {
     return;
@@ -115,6 +127,7 @@ void ReelScrollRect::OnEndDrag(PointerEventData& event) {
 }
 
 void ReelScrollRect::OnScroll(PointerEventData& event) {
+  const Settling settling(*this);
   silence = false;
   ScrollView::OnScroll(event);
 }
@@ -143,6 +156,7 @@ float ReelScrollRect::ScrollbarSize(int axis, float offset) const {
 }
 
 void ReelScrollRect::LateUpdate() {
+  const Settling settling(*this);
   if (!silence) {
     ScrollView::LateUpdate();
   }

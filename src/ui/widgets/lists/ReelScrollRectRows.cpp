@@ -17,6 +17,7 @@ bool ReelScrollRect::UpdateItems(const Bounds& view, const Bounds& contentBox) {
   if (mIsMovingCells) {
     return false;
   }
+  const Settling settling(*this);
   const ScopedValue moving(mIsMovingCells, true);
   const unsigned run = mRun;
   const float low = view.Min()[mAxis] - contentBox.Min()[mAxis];
@@ -28,8 +29,33 @@ bool ReelScrollRect::UpdateItems(const Bounds& view, const Bounds& contentBox) {
   return UpdateSide(Side::Start, mAxis == 1 ? high : low) || endChanged || run != mRun;
 }
 
+ReelScrollRect::Settling::Settling(ReelScrollRect& list)
+    : mList(list), mErrorsPassing(std::uncaught_exceptions()) {
+  ++list.mOperations;
+}
+
+ReelScrollRect::Settling::~Settling() noexcept(false) {
+  if (--mList.mOperations > 0) {
+    return;
+  }
+  if (const std::exception_ptr error = std::exchange(mList.mListenerError, nullptr);
+      error && std::uncaught_exceptions() == mErrorsPassing) {
+    std::rethrow_exception(error);
+  }
+}
+
+// The first error waits for the end of the operation; any later one is only logged.
 void ReelScrollRect::RaiseCellEvent(ReelScrollCell& cell, int p) {
-  LogExceptions([&] { onScrollCellIndexChange(*this, &cell, p); });
+  const Settling settling(*this);
+  try {
+    onScrollCellIndexChange(*this, &cell, p);
+  } catch (const std::exception& error) {
+    if (mListenerError) {
+      Console::LogException(error);
+    } else {
+      mListenerError = std::current_exception();
+    }
+  }
 }
 
 bool ReelScrollRect::IsMoving() const {
@@ -37,6 +63,7 @@ bool ReelScrollRect::IsMoving() const {
 }
 
 bool ReelScrollRect::ShowRunFrom(int start, bool mayBeEndless) {
+  const Settling settling(*this);
   const ScopedValue moving(mIsMovingCells, true);
   const unsigned run = ++mRun;
   itemTypeStart = itemTypeEnd = start;
@@ -120,8 +147,8 @@ void ReelScrollRect::Assign(Transform& cell, int dataIndex) {
   }
 }
 
-// It keeps its local placement: keeping the world's would let a scaled pool node, or a window that
-// opens from a scale of zero, change the cell's scale for good.
+// It keeps its local placement: keeping the world's would let a pool node of another scale than the
+// content change the cell's scale for good.
 void ReelScrollRect::ReturnCell(Transform& cell) {
   const unsigned run = mRun;
   mCellInTransit = &cell;

@@ -1,12 +1,9 @@
 #include "ui/widgets/screen/UIKeepInScreen.h"
 
-#include "platform/ui/canvas/RectTransformUtility.h"
+#include "platform/ui/canvas/RectTransform.h"
 
 namespace gannet {
 namespace {
-
-// Smaller moves are rounding, and making them would redraw the node in every frame.
-constexpr float SMALLEST_MOVE = 0.001f;
 
 Ref<RectTransform> FindRoot(const Transform& node) {
   if (RectTransform* top = RectTransform::Of(&node.GetRoot())) {
@@ -23,26 +20,23 @@ float MoveInside(float low, float high, float limit) {
 
 }  // namespace
 
-// It works in the root's space and never passes through the world's, where the root's distance
-// from the origin would make a resting node creep.
+// The node is placed again even when it is inside, and so into the root's plane.
 bool UIKeepInScreen::JudgmentUiInScreen(bool w, bool h) {
   if (!w && !h) {
     return false;
   }
   RectTransform& node = *cacheTrans;
-  const Ref<Transform> parent = node.GetParent();
-  const Matrix4x4 toRoot =
-      parent ? RectTransformUtility::MatrixBetween(*parent, *uiRoot) : uiRoot->WorldToLocal();
-  const Vector3 point = MultiplyPoint(toRoot, node.GetLocalPosition() - Vector3(offset, 0));
+  const RectTransform& root = *uiRoot;
+  node.SetAnchoredPosition(node.GetAnchoredPosition() - offset);
+  const Vector3 point = root.InverseTransformPoint(node.GetPosition());
   const Vector2 low = Vector2(point) - node.GetPivot() * node.GetSizeDelta();
   const Vector2 high = low + node.GetSizeDelta();
-  const Vector2 limit = uiRoot->GetSizeDelta() / 2.0f;
+  const Vector2 limit = root.GetSizeDelta() / 2.0f;
   const Vector2 move{w ? MoveInside(low.x, high.x, limit.x) : 0,
                      h ? MoveInside(low.y, high.y, limit.y) : 0};
-  if (const Vector3 step(move, -point.z); Magnitude(step) > SMALLEST_MOVE) {
-    node.SetLocalPosition(node.GetLocalPosition() + MultiplyVector(Inverse(toRoot), step));
-  }
-  return Magnitude(move) <= SMALLEST_MOVE;
+  node.SetPosition(root.TransformPoint(Vector3(Vector2(point) + move, 0)));
+  node.SetAnchoredPosition(node.GetAnchoredPosition() + offset);
+  return move == Vector2(0);
 }
 
 void UIKeepInScreen::Start() {

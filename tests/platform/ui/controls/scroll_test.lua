@@ -48,6 +48,19 @@ check.case("an edge is elastic, hard or absent", function()
   end
 end)
 
+check.case("a spring comes to rest, though rounding leaves the content a little off its edge", function()
+  -- Content 1000.3 high ends at a fraction, and the last steps of the spring are too small to move
+  -- it, while they still find it off the edge.
+  local view = list()
+  view.content.sizeDelta = { x = 100, y = 1000.3 }
+  for _, pulled in ipairs({ -137.37, 733.77 }) do
+    view.content.anchoredPosition = { x = 0, y = pulled }
+    Host.Frames(120)
+    check.near(view.velocity, { x = 0, y = 0 }, 0, pulled)
+    check.near(scrolled(view), pulled < 0 and 0 or 600.3, 0.001)
+  end
+end)
+
 check.case("the bar and the content follow each other, and a hidden bar gives its room back", function()
   local view = list({ verticalScrollbarSpacing = 5,
     verticalScrollbarVisibility = Engine.ScrollbarVisibility.AutoHideAndExpandViewport })
@@ -77,4 +90,22 @@ check.case("a view whose content goes in the middle of a drag stays quiet", func
   ui.up(50, 160)
   check.equal(view.content, nil)
   check.near(view.normalizedPosition, { x = 0, y = 0 })
+end)
+
+check.case("a clamped view put past its edge comes back at rest", function()
+  local view = list({ movementType = Engine.MovementType.Clamped })
+  view.content.anchoredPosition = { x = 0, y = -50 }
+  Host.Frames(1)
+  check.near(scrolled(view), 0, 0.01)
+end)
+
+check.case("a view switched off in mid-drag is no longer dragged, and springs back", function()
+  local view = list()
+  ui.drag({ 50, 300 }, { 50, 280 }, { 50, 200 })
+  view.enabled = false
+  view.enabled = true
+  check.equal(view.isDragging, false)
+  Host.Frames(90)
+  check.near(scrolled(view), 0, 0.01)
+  ui.up(50, 200)
 end)

@@ -25,7 +25,7 @@ check.case("a pager wraps or limits the page", function()
   local pager, content, told = buildPager()
   pager:ScrollTo(2, 0)
   check.equal({ content.anchoredPosition.x, told }, { -1240, { "to 2", "at 2" } })
-  for _, case in ipairs({ { true, 4, 0 }, { true, -1, 3 }, { false, -1, 0 }, { false, 4, 3 } }) do
+  for _, case in ipairs({ { true, 4, 0 }, { true, -1, 3 }, { true, -5, 3 }, { true, 9, 1 }, { false, -1, 0 }, { false, 4, 3 } }) do
     pager:SetLoop(case[1])
     pager:ScrollTo(case[2], 0.1)
     Host.Frames(8)

@@ -90,6 +90,18 @@ check.case("twenty texts float at most, and their objects are used again", funct
   check.equal({ text.text, text.color.g, icon.gameObject.activeSelf, pool.transform.childCount }, { "again", 1, false, 20 })
 end)
 
+check.case("a text used again takes the template's gradient again", function()
+  local pool, item = addPool({})
+  local white, blue = Engine.Color32.New(255, 255, 255, 255), Engine.Color32.New(0, 0, 255, 255)
+  ui.add(pool.label, Gradient, { topColor = white, bottomColor = blue })
+  Texts.Create(id, item, "red", Engine.Color.red, Engine.Color.red, 1, "")
+  local gradient = stage.child(pool, "0", Gradient)
+  check.near({ gradient.topColor.g, gradient.bottomColor.b }, { 0, 0 })
+  Host.Frames(70)
+  Texts.Create(id, item, "plain", 1, "")
+  check.near({ gradient.topColor.g, gradient.bottomColor.b }, { 255, 255 })
+end)
+
 check.case("a copy follows its unit and drifts outwards", function()
   local eye = stage.camera()
   ui.set(screen:GetComponent(Engine.Canvas), { renderMode = Engine.RenderMode.ScreenSpaceCamera, worldCamera = eye })

@@ -32,6 +32,13 @@ check.case("a selection centres its entry at once, and cells scale with their di
   check.equal(panel.centred, { 3, 21, 30, 1, 1 })
 end)
 
+check.case("a selection whose report fails is made, and then the script hears the error", function()
+  local panel = carousel({}, 2)
+  function panel.onCentre() error("no report") end
+  check.raises("no report", panel.call, "SetSelectIndex", 9)
+  centres(panel, 10)
+end)
+
 check.case("a drag reports at its end or at every change, and settles on a cell", function()
   for changeOnDragEnd, reports in pairs({ [true] = { 6 }, [false] = { 4, 5, 6 } }) do
     local panel, list = carousel({ changeOnDragEnd = changeOnDragEnd }, 2)
@@ -89,6 +96,28 @@ check.case("a short tap brings a cell to the centre, and a long press does not",
     Host.Frames(90)
     centres(panel, index)
   end
+end)
+
+check.case("a selection waits for an inactive carousel, and outdoes a pending tap", function()
+  local panel, list = carousel({}, 2)
+  panel.call("SetActive", false)
+  panel.call("SetSelectIndex", 7)
+  panel.call("SetActive", true)
+  Host.Frames(20)
+  centres(panel, 8)
+  ui.tap(CENTRE - 100, 500)
+  panel.call("SetSelectIndex", 20)
+  Host.Frames(90)
+  centres(panel, 21)
+end)
+
+check.case("a tapped cell that leaves the carousel is no longer its target", function()
+  local panel = carousel({}, 2)
+  ui.tap(CENTRE - 100, 500)
+  panel.call("SetTotalCount", 1)
+  panel.call("RefreshCellsWithoutSnap")
+  Host.Frames(90)
+  centres(panel, 1)
 end)
 
 check.case("the gap eases towards its target, within its limits", function()

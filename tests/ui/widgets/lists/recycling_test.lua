@@ -248,13 +248,35 @@ check.case("stepping item by item goes on from the entry in view, frame after fr
   end
 end)
 
-check.case("a handler may refill, clear, fail or destroy in mid-event", function()
+check.case("the first and last entries come from the list's own records", function()
+  local panel = filled({ buttonCells = true }, { totalCount = 100 }, 10)
+  check.equal({ panel.call("GetFirstDataIndex"), panel.call("GetLastDataIndex") }, { 10, 16 })
+end)
+
+check.case("a list of cells of no size shows its last entry at the end", function()
+  local panel = reel.new({ cellSize = 0 }, { totalCount = 10 })
+  panel.call("SnapToEnd")
+  local shown = panel.shown()
+  check.equal(shown[#shown], 10)
+end)
+
+check.case("a cell keeps its own scale through a pool of another scale", function()
+  -- Every cell is shown, and so comes back from the pool.
+  local panel, list = reel.new({ cells = 5 }, { totalCount = 100 })
+  list.poolNode.localScale = { x = 0.5, y = 0.5, z = 1 }
+  panel.call("RefillCells", 0)
+  panel.call("ClearCells")
+  panel.call("SetTotalCount", 100)
+  panel.call("RefillCells", 0)
+  check.near(panel.cell(1).localScale, { x = 1, y = 1, z = 1 })
+end)
+
+check.case("a handler may refill, clear or destroy in mid-event", function()
   local actions = {
     function(panel) panel.call("RefillCells", 60) end,
     function(panel) panel.call("ClearCells") end,
     function(panel) panel.call("SnapToEnd") end,
     function(panel) panel.call("SetVerticalNormalizedPosition", 0.9) end,
-    function() error("sunk") end,
     function(panel) Engine.Object.DestroyImmediate(panel.Behaviour.gameObject) end,
   }
   for _, action in ipairs(actions) do
@@ -273,7 +295,27 @@ check.case("a handler may refill, clear, fail or destroy in mid-event", function
       if not Engine.IsNull(list) then check.equal(#panel.shown() + list.poolNode.childCount, 12) end
     end
   end
-  check.logged("sunk", 2)
+end)
+
+check.case("a handler's error reaches its caller once the list has filled its cells", function()
+  -- Entry 3 fails within a refill that the script asked for, and entry 9 within a drag, where the
+  -- engine's event dispatch reports it.
+  for _, trigger in ipairs({ 3, 9 }) do
+    local panel, list = reel.new({}, { totalCount = 100 })
+    function panel.onFill(index)
+      if index == trigger then error("sunk") end
+    end
+    if trigger == 3 then
+      check.raises("sunk", panel.call, "RefillCells", 0)
+    else
+      panel.call("RefillCells", 0)
+      dragBy(6, 0, 80)
+      ui.up(0, 0)
+      check.logged("sunk", 1)
+    end
+    check.equal(#panel.shown() + list.poolNode.childCount, 12)
+    check.equal(panel.shown()[7] - panel.shown()[1], 6)
+  end
 end)
 
 check.case("the animation scrolls to either end, or by an offset", function()

@@ -21,12 +21,14 @@ local function addContent(node, options)
   return content
 end
 
-local function addPool(node, cells)
-  local pool = ui.node(node, "Pool")
-  for _ = 1, cells do
-    local cell = ui.node(pool, "Cell", { 0, 0, 100, 100 })
+local function addPool(node, options)
+  local pool, size = ui.node(node, "Pool"), options.cellSize or 100
+  for _ = 1, options.cells or 12 do
+    local cell = ui.node(pool, "Cell", { 0, 0, size, size })
     cell.pivot = vec(0.5, 0.5)
-    ui.add(cell, Engine.LayoutElement, { preferredWidth = 100, preferredHeight = 100 })
+    ui.add(cell, Engine.LayoutElement, { preferredWidth = size, preferredHeight = size })
+    -- A record of a button in the cell, ahead of the list's own.
+    if options.buttonCells then ui.add(cell, ButtonCell, { dataIndex = 99 }) end
   end
   return pool
 end
@@ -41,7 +43,7 @@ function reel.new(options, fields)
   node.gameObject:SetActive(false)
   local class = options.class or options.horizontal and ReelHorizontalScrollRect or ReelVerticalScrollRect
   local list = ui.add(node, class, {
-    content = addContent(node, options), poolNode = addPool(node, options.cells or 12),
+    content = addContent(node, options), poolNode = addPool(node, options),
     horizontal = options.horizontal == true, vertical = not options.horizontal, initOnStart = false,
   })
   ui.set(list, fields):InitPool()
@@ -49,7 +51,10 @@ function reel.new(options, fields)
 
   local panel = { list = list, filled = {}, centred = {}, pulls = 0, events = 0 }
   function panel:OnScrollCellIndexChange_List(cell, index, p)
-    if p == 1 then return table.insert(self.centred, index) end
+    if p == 1 then
+      if self.onCentre then self.onCentre(index) end
+      return table.insert(self.centred, index)
+    end
     self.filled[cell], self.events = index, self.events + 1
     if self.onFill then self.onFill(index) end
   end

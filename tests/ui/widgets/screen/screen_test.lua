@@ -121,9 +121,29 @@ check.case("a tip is pushed back onto the screen after its delay, and stays ther
   check.near(tip.anchoredPosition, { x = 1185, y = -30 })
   check.equal({ keeper:JudgmentUiInScreen(true, true), keeper:JudgmentUiInScreen(true, true) }, { false, true })
   check.near(tip.anchoredPosition, { x = 1185, y = 0 })
+  -- Far from the origin and at a small scale, a node placed again and again holds still.
+  check.near({ root.transform.position.x, root.transform.lossyScale.x }, { 1000, 1 / 360 }, 1e-6)
+  local at = tip.localPosition
+  for _ = 1, 50000 do keeper:JudgmentUiInScreen(true, true) end
+  check.equal(tip.localPosition, at)
   keeper.enabled = false
   keeper.enabled = true
   check.near(tip.anchoredPosition, { x = 1250, y = -30 })
+end)
+
+check.case("a node that sticks out at all is moved in, and one inside is placed again", function()
+  local root = ui.node(nil, "Root", { 0, 0, 720, 1280 })
+  root.pivot = { x = 0.5, y = 0.5 }
+  local node = ui.node(root, "Node", { 0, 0, 100, 50 })
+  local keeper = ui.add(node, UIKeepInScreen)
+  Host.Frames(1)
+  for _, case in ipairs({ { 620.0005, false, 620 }, { -0.0005, false, 0 }, { 620, true, 620 }, { 300, true, 300 } }) do
+    local x, inside, placed = table.unpack(case)
+    node.anchoredPosition3D = { x = x, y = 0, z = 7 }
+    check.equal(keeper:JudgmentUiInScreen(true, false), inside, x)
+    check.near(node.anchoredPosition3D, { x = placed, y = 0, z = 0 }, 1e-5, x)
+  end
+  Engine.Object.Destroy(root.gameObject)
 end)
 
 check.case("a resize makes the whole screen safe again, and a safe area stays on the screen", function()
