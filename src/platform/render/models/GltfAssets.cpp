@@ -270,8 +270,9 @@ private:
     const auto begin = [&](size_t first) {
       if (!palettes.empty()) {
         close();
-        for (const uint32_t index : std::span(mBuilder.indices).subspan(
-                 palettes.back().firstIndex, palettes.back().indexCount)) {
+        for (const uint32_t index :
+             std::span(mBuilder.indices)
+                 .subspan(palettes.back().firstIndex, palettes.back().indexCount)) {
           copyOf[mOriginalOf[index]] = UNUSED;
         }
       }
@@ -316,9 +317,8 @@ private:
             copyOf[original] = static_cast<uint32_t>(vertices.size());
             CheckedCount(std::ssize(vertices), Mesh::MAX_VERTICES - 1);
             vertices.push_back(mBuilder.vertices[original]);
-            weights.push_back(WeightOf(mSkin[original], [&](uint32_t joint) {
-              return slotOf[mBoneOf[joint]];
-            }));
+            weights.push_back(
+                WeightOf(mSkin[original], [&](uint32_t joint) { return slotOf[mBoneOf[joint]]; }));
             mOriginalOf.push_back(original);
           }
           mBuilder.indices[i + c] = copyOf[original];
@@ -378,8 +378,8 @@ private:
   std::span<const double> mWeightsOfTargets;
   MeshBuilder mBuilder;
   std::vector<SkinVertex> mSkin;
-  std::vector<uint32_t> mJoints;  // of each bone
-  std::vector<uint32_t> mBoneOf;  // of each joint
+  std::vector<uint32_t> mJoints;      // of each bone
+  std::vector<uint32_t> mBoneOf;      // of each joint
   std::vector<uint32_t> mOriginalOf;  // of each copied vertex
   std::vector<BoneWeight> mWeights;
   std::vector<SubMesh> mSubMeshes;
@@ -447,7 +447,8 @@ double EmissiveStrengthOf(const tinygltf::Material& source) {
   }
   const double strength = NumberIn(found->second, "emissiveStrength", 1);
   if (!(strength >= 0) || !std::isfinite(static_cast<float>(strength))) {
-    throw FormatException("an emissiveStrength of {} is not a finite number of 0 or more", strength);
+    throw FormatException("an emissiveStrength of {} is not a finite number of 0 or more",
+                          strength);
   }
   return strength;
 }

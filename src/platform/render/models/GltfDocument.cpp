@@ -51,9 +51,9 @@ double ReadComponent(const void* bytes, int type, bool normalized) {
 
 // The extensions that are read, as far as docs/rendering.md says. Lights have a warning of their
 // own, for each file whose nodes hold them.
-constexpr std::string_view READ_EXTENSIONS[] = {
-    "KHR_materials_unlit", "KHR_texture_transform", "KHR_materials_emissive_strength",
-    "KHR_mesh_quantization", "KHR_lights_punctual"};
+constexpr std::string_view READ_EXTENSIONS[] = {"KHR_materials_unlit", "KHR_texture_transform",
+                                                "KHR_materials_emissive_strength",
+                                                "KHR_mesh_quantization", "KHR_lights_punctual"};
 
 // What is drawn in place of an extension that is not read.
 std::string Unread(std::string_view extension) {
@@ -63,7 +63,8 @@ std::string Unread(std::string_view extension) {
       {"KHR_materials_specular", "surfaces are drawn without their specular colour"},
       {"KHR_draco_mesh_compression", "the uncompressed data is read"},
   };
-  const auto* found = std::ranges::find(INSTEAD, extension, &std::pair<std::string_view, std::string_view>::first);
+  const auto* found =
+      std::ranges::find(INSTEAD, extension, &std::pair<std::string_view, std::string_view>::first);
   return found == std::end(INSTEAD) ? fmt::format("the extension {}", extension)
                                     : fmt::format("{} ({})", extension, found->second);
 }
@@ -152,7 +153,8 @@ GltfDocument::GltfDocument(const AssetFile& file)
           : loader.LoadASCIIFromString(mModel.get(), &error, &warning, padded.data(), size, "");
   if (!loaded) {
     // Data that an extension holds in its own way is missing where the library looks for it.
-    const std::string uses = unread.empty() ? "" : fmt::format(" (it uses {}, which is not read)", Join(unread, ", "));
+    const std::string uses =
+        unread.empty() ? "" : fmt::format(" (it uses {}, which is not read)", Join(unread, ", "));
     throw FormatException("not a glTF model: {}{}", Replace(Trim(error), "\n", " "), uses);
   }
   for (const std::string& extension : unread) {

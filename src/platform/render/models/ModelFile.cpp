@@ -134,9 +134,8 @@ private:
         At(mNodes, joint);
       }
       for (const uint32_t joint : mesh.joints) {
-        skinned->bones.push_back(joint == GltfAssets::NO_JOINT
-                                     ? nullptr
-                                     : At(mNodes, joints[joint]).transform.Get());
+        skinned->bones.push_back(
+            joint == GltfAssets::NO_JOINT ? nullptr : At(mNodes, joints[joint]).transform.Get());
       }
     }
     object.GetComponent<Renderer>()->SetSharedMaterials(mAssets.GetMaterials(node.mesh));

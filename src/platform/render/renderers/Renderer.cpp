@@ -111,8 +111,8 @@ void Renderer::SubmitSlots(DrawItem item, DrawList& list, std::optional<SubMesh>
     item.indexCount = part.indexCount;
     if (within) {
       const size_t first = std::max(part.firstIndex, within->firstIndex);
-      const size_t end = std::min(part.firstIndex + part.indexCount,
-                                  within->firstIndex + within->indexCount);
+      const size_t end =
+          std::min(part.firstIndex + part.indexCount, within->firstIndex + within->indexCount);
       if (first >= end) {
         continue;
       }
