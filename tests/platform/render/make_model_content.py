@@ -1,5 +1,6 @@
 """Writes content.ab, the models of model_content_test.lua, into the current folder: skins, kinds of
 primitives, extensions and damage of the sorts that exported files bring."""
+import math
 import os
 import sys
 
@@ -48,6 +49,40 @@ grid("Unused", 200, 3, [([3, 7, 0, 0], [1, 0, 0, 0]), ([150, 9, 0, 0], [1, 0, 0,
                         ([199, 0, 0, 0], [1, 0, 0, 0])])
 # More joints than a mesh's bones can be.
 grid("Joints1030", 1030, 40)
+
+
+
+def bent(name, copies):
+    """56 squares, tilted and bent by joints that each vertex leans on four of, lit. With copies,
+    the odd squares lean on copies of the joints, which stand where the joints do."""
+    model = Model()
+    positions, normals, joints, weights, indices = [], [], [], [], []
+    for square in range(56):
+        column, row = square % 8, square // 8
+        first = len(positions) // 3
+        for u, v in [(0, 0), (1, 0), (1, 1), (0, 1)]:
+            positions += [-(column + 0.1 + 0.8 * u), row + 0.1 + 0.8 * v, 0.3 * u * v]
+            normals += [0, 0.3 * u, 1]
+            leaned = [(square * 3 + step) % 56 for step in (0, 7, 13, 29)]
+            joints += [joint + 56 * (copies and square % 2) for joint in leaned]
+            weights += [0.4, 0.3, 0.2, 0.1]
+        indices += [first, first + 1, first + 2, first, first + 2, first + 3]
+    model.json["meshes"] = [{"primitives": [{"attributes": {
+        "POSITION": model.accessor(positions, "VEC3"), "NORMAL": model.accessor(normals, "VEC3"),
+        "JOINTS_0": model.accessor(joints, "VEC4", "H"), "WEIGHTS_0": model.accessor(weights, "VEC4")},
+        "indices": model.accessor(indices, component="I"), "material": 0}]}]
+    model.json["materials"] = [{"pbrMetallicRoughness": {"baseColorFactor": [0.8, 0.5, 0.3, 1],
+                                                         "metallicFactor": 0}, "doubleSided": True}]
+    nodes = [model.node(name=f"J{joint}", translation=[0.05 * math.sin(joint % 56), 0.05 * math.cos(joint % 56 * 1.3), 0],
+                        rotation=[0, 0, math.sin(joint % 56 * 0.01), math.cos(joint % 56 * 0.01)])
+             for joint in range(112 if copies else 56)]
+    model.json["skins"] = [{"joints": nodes}]
+    model.node(name="Skin", mesh=0, skin=0)
+    files.update(model.gltf(name))
+
+
+bent("Bent56", False)
+bent("Bent112", True)
 
 
 def square(model, mode, corners, material=0):

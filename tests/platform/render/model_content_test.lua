@@ -57,6 +57,32 @@ check.case("a skin of more joints than one draw holds is drawn in runs, each joi
   check.near(renderer.bounds.max.y, 100 + SIZE * (200 + 5 + 0.9), 0.01)
 end)
 
+check.case("a skin drawn in runs looks just as one drawn whole", function()
+  -- Bent112's odd squares lean on copies of the joints of Bent56, so that it needs three runs.
+  local seen = {}
+  for _, name in ipairs({ "Bent56", "Bent112" }) do
+    stage.reset()
+    Engine.RenderSettings.ambientLight = { r = 0.3, g = 0.3, b = 0.3, a = 1 }
+    stage.add(Engine.Light, nil, { color = stage.WHITE }).transform.eulerAngles = at(10, 160, 0)
+    local model = place(name, 650, 300)
+    model.transform.localScale = at(70, 70, 70)
+    model.transform.eulerAngles = at(10, 170, 5)
+    Host.Frames(1)
+    local colors, lit = {}, 0
+    for x = 0, 719, 3 do
+      for y = 0, 1279, 3 do
+        local color = check.color(x, y)
+        colors[#colors + 1] = ("%.3f %.3f %.3f"):format(color.r, color.g, color.b)
+        lit = lit + (color.r > 0 and 1 or 0)
+      end
+    end
+    check.equal(lit > 5000, true, name .. " is drawn")
+    seen[#seen + 1] = table.concat(colors, ",")
+  end
+  check.equal(Engine.Graphics.CountDrawCalls() > 1, true, "runs")
+  check.equal(seen[1] == seen[2], true, "the same pixels")
+end)
+
 check.case("joints that no vertex leans on are no bones and cost nothing", function()
   stage.reset()
   local model = place("Unused", 50, 100)
