@@ -199,8 +199,9 @@ private:
     });
   }
 
-  // Only the joints that vertices lean on become bones, in the skin's order, so that those that
-  // nothing moves cost nothing. Says whether there are too many for one draw.
+  // Only the joints that vertices lean on, with a weight other than 0, become bones, in the skin's
+  // order, so that those that nothing moves cost nothing. Says whether there are too many for one
+  // draw.
   bool ChooseBones() {
     if (mJointCount == 0) {
       return false;
@@ -208,7 +209,7 @@ private:
     std::vector<uint32_t> boneOf(mJointCount, UNUSED);
     for (const SkinVertex& vertex : mSkin) {
       for (int k = 0; k < 4; ++k) {
-        if (vertex.weights[k] > 0) {
+        if (vertex.weights[k] != 0) {
           boneOf[vertex.joints[k]] = 0;
         }
       }
@@ -249,7 +250,7 @@ private:
     BoneWeight weight;
     weight.weights = vertex.weights;
     for (int k = 0; k < 4; ++k) {
-      weight.bones[k] = vertex.weights[k] > 0 ? static_cast<uint8_t>(bone(vertex.joints[k])) : 0;
+      weight.bones[k] = vertex.weights[k] != 0 ? static_cast<uint8_t>(bone(vertex.joints[k])) : 0;
     }
     return weight;
   }
@@ -289,7 +290,7 @@ private:
         for (size_t c = 0; c < 3; ++c) {
           const SkinVertex& vertex = mSkin[mBuilder.indices[i + c]];
           for (int k = 0; k < 4; ++k) {
-            if (vertex.weights[k] > 0) {
+            if (vertex.weights[k] != 0) {
               const uint32_t bone = mBoneOf[vertex.joints[k]];
               if (std::find(bones.begin(), bones.begin() + count, bone) == bones.begin() + count) {
                 bones[count++] = bone;
