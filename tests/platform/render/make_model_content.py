@@ -99,10 +99,11 @@ model.json["meshes"] = [
     {"primitives": [square(model, 5, [0, 1, 3, 2])]},
     {"primitives": [square(model, 6, [0, 1, 2, 3])]},
     {"primitives": [square(model, 0, [0, 1, 2, 3], 1), square(model, 4, [0, 1, 2, 0, 2, 3]),
-                    square(model, 1, [0, 1, 2, 3], 1), square(model, 3, [0, 1, 2], 1)]}]
+                    square(model, 1, [0, 1, 2, 3], 1), square(model, 3, [0, 1, 2], 1)]},
+    {"primitives": [square(model, 0, [0, 1, 2, 3], 1)]}]
 model.json["materials"] = [UNLIT_WHITE, {"name": "Lines"}]
 model.json["extensionsUsed"] = ["KHR_materials_unlit"]
-for mesh, name in enumerate(["Strip", "Fan", "Mixed"]):
+for mesh, name in enumerate(["Strip", "Fan", "Mixed", "Points"]):
     model.node(name=name, mesh=mesh)
 files.update(model.gltf("Primitives"))
 model.json["meshes"][0]["primitives"][0]["mode"] = 7
@@ -149,6 +150,14 @@ model = Model()
 model.mesh("Shape", {"POSITION": model.accessor([0, 0, 0, 1, 0, 0, 0, 2, 0], "VEC3")})
 model.json["bufferViews"][0]["byteLength"] = 400
 files.update(model.gltf("ShortBuffer", "short.bin"))
+
+# Emissive strengths that are no sensible number.
+for name, strength in [("HugeGlow", 1e300), ("NegativeGlow", -1)]:
+    model = Model()
+    model.mesh("Shape", {"POSITION": model.accessor([0, 0, 0, 1, 0, 0, 0, 2, 0], "VEC3")}, material=0)
+    model.json["materials"] = [{"emissiveFactor": [1, 1, 1], "extensions": {
+        "KHR_materials_emissive_strength": {"emissiveStrength": strength}}}]
+    files.update(model.gltf(name))
 
 # Morph weights that are no sensible number, the node's or the mesh's, and finite ones that move a
 # vertex beyond what a float holds.

@@ -125,6 +125,7 @@ check.case("strips and fans are triangles; points and lines are left out and nam
   check.equal(mixed:GetComponent(Engine.MeshFilter).sharedMesh.subMeshCount, 1)
   check.equal(#mixed:GetComponent(Engine.MeshRenderer).sharedMaterials, 1)
   check.equal(#mixed:GetComponent(Engine.MeshFilter).sharedMesh.triangles, 6)
+  check.equal(#model.transform:Find("Points"):GetComponent(Engine.MeshRenderer).sharedMaterials, 0)
   check.equal(models:LoadAsset("UnknownMode"), nil)
   check.logged("a primitive has mode 7", 1)
 end)
@@ -146,13 +147,15 @@ check.case("extensions not read are named once each, and refuse the file only wh
   check.logged("(it uses KHR_draco_mesh_compression, which is not read)", 1)
 end)
 
-check.case("damage names the image or buffer, and morph weights must be finite", function()
+check.case("damage names the image or buffer, and weights and strengths must be finite", function()
   for name, message in pairs({
     EmptyImage = 'EmptyImage.gltf": image 0 "textures/empty.png": not a PNG or JPEG image',
     ShortBuffer = 'buffer view 0 reaches beyond buffer 0 "short.bin"',
     HugeNodeWeight = "a morph target weight of 1e+300 is no finite number",
     HugeMeshWeight = "a morph target weight of -1e+300 is no finite number",
     FarMorph = "the morph targets move vertex 0 beyond finite numbers",
+    HugeGlow = "an emissiveStrength of 1e+300 is not a finite number of 0 or more",
+    NegativeGlow = "an emissiveStrength of -1 is not",
   }) do
     check.equal(models:LoadAsset(name), nil, name)
     check.logged(message, 1)
