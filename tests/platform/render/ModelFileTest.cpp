@@ -61,7 +61,7 @@ TEST(ModelFile, DamageIsRefused) {
       {R"("children": [2])", R"("children": [1])", "twice"},
       {R"("count": 6)", R"("count": 4000000000)", "beyond its buffer view"},
       {R"("count": 4)", R"("count": 3)", "a triangle has vertex 3 of 3"},
-      {R"("byteOffset": 0)", R"("byteOffset": 99999)", "beyond its buffer"},
+      {R"("byteOffset": 0)", R"("byteOffset": 99999)", "reaches beyond buffer 0"},
       {R"("joints": [1, 2])", R"("joints": [1])", ""},
       {R"("joints": [1, 2])", R"("joints": [1, 77])", "77"},
       {R"("uri": "corners.png")", R"("uri": "/etc/passwd")", "same bundle"},

@@ -75,12 +75,21 @@ square("Emissive", {"pbrMetallicRoughness": {"baseColorFactor": [0, 0, 0, 1], "m
                     "emissiveFactor": GREY[:3]})
 square("EmissiveTexture", {"pbrMetallicRoughness": {"baseColorFactor": [0, 0, 0, 1], "metallicFactor": 0},
                            "emissiveFactor": [1, 1, 1], "emissiveTexture": {"index": 0}}, "half.png", NEAREST)
+# KHR_materials_emissive_strength multiplies the factor, here to the grey.
+square("EmissiveStrength", {"pbrMetallicRoughness": {"baseColorFactor": [0, 0, 0, 1], "metallicFactor": 0},
+                            "emissiveFactor": [GREY[0] / 4] * 3,
+                            "extensions": {"KHR_materials_emissive_strength": {"emissiveStrength": 4}}})
 square("Occlusion", dict(MATTE, occlusionTexture={"index": 0, "strength": 0.5}), "half.png", NEAREST)
 # Samplers: the wraps along U and V, and the filters
 for s, t in [("Repeat", "Clamp"), ("Clamp", "Mirror"), ("Mirror", "Repeat")]:
     square(f"Wrap{s}{t}", dict(UNLIT, **base()), "quarters.png", dict(NEAREST, wrapS=WRAPS[s], wrapT=WRAPS[t]),
            reach=2)
 square("Linear", dict(UNLIT, **base()), "pair.png", {"magFilter": 9729, "wrapS": WRAPS["Clamp"]})
+# Samplers that a script's mode replaces with the mode that they come nearest to: clamp and
+# repeat read as Clamp, and a nearest minification as Point.
+square("WrapClampRepeat", dict(UNLIT, **base()), "quarters.png", dict(NEAREST, wrapS=WRAPS["Clamp"], wrapT=WRAPS["Repeat"]),
+       reach=2)
+square("LinearMagnified", dict(UNLIT, **base()), "pair.png", {"magFilter": 9729, "minFilter": 9728, "wrapS": WRAPS["Clamp"]})
 square("Nearest", dict(UNLIT, **base()), "pair.png", {"magFilter": 9728, "wrapS": WRAPS["Clamp"]})
 square("Mipmapped", dict(UNLIT, **base()), "checks.png", {"minFilter": 9987})
 square("Unmipmapped", dict(UNLIT, **base()), "checks.png", {"minFilter": 9728})

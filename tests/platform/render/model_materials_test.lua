@@ -57,10 +57,12 @@ check.case("emission glows in the dark and occlusion shades the ambient light", 
   square("Emissive", 50, 100)
   square("EmissiveTexture", 200, 100)
   square("Occlusion", 350, 100)
+  square("EmissiveStrength", 500, 100)
   Host.Frames(1)
   check.pixel(100, 150, "#7f7f7f")
   check.pixel(250, 150, "#7f7f7f")
   check.pixel(400, 150, "#000000")
+  check.pixel(550, 150, "#7f7f7f")
   Engine.RenderSettings.ambientLight = stage.WHITE
   Host.Frames(1)
   check.pixel(400, 150, "#bfbfbf")
@@ -108,6 +110,28 @@ check.case("magnification and minification filter as the sampler says", function
   Host.Frames(1)
   check.pixel(95, 150, "#ff0000")
   check.pixel(105, 150, "#0000ff")
+end)
+
+check.case("a script's wrap or filter mode takes the sampler's place, even set to what it reads", function()
+  light(stage.WHITE)
+  local wraps = square("WrapClampRepeat", 50, 100)
+  local blends = square("LinearMagnified", 200, 100)
+  local function texture(model)
+    return model:GetComponentInChildren(Engine.MeshRenderer).sharedMaterial.mainTexture
+  end
+  check.equal(texture(wraps).wrapMode, Engine.TextureWrapMode.Clamp)
+  check.equal(texture(blends).filterMode, Engine.FilterMode.Point)
+  Host.Frames(1)
+  -- V repeats: the third row from the top reads the top row of the picture. Red and blue mix half
+  -- way.
+  check.pixel(62, 137, QUARTERS[1])
+  check.pixel(250, 150, "#800080", 4)
+  texture(wraps).wrapMode = Engine.TextureWrapMode.Clamp
+  texture(blends).filterMode = Engine.FilterMode.Point
+  Host.Frames(1)
+  check.pixel(62, 137, QUARTERS[3])
+  check.pixel(245, 150, "#ff0000")
+  check.pixel(255, 150, "#0000ff")
 end)
 
 check.case("textures read the coordinate set and transform that they name", function()

@@ -78,6 +78,10 @@ void Mesh::SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh
   if (subMeshes.empty()) {
     mSubMeshes.push_back({0, indices.size()});
   }
+  if (!mBonePalettes.empty()) {
+    mBonePalettes.clear();
+    mBoneBounds.clear();
+  }
   MarkIndicesReplaced();
 }
 
@@ -108,6 +112,19 @@ void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) {
 void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
   SetChannel(0, weights, [](Vertex&, const BoneWeight&) {});
   mBoneWeights = std::move(weights);
+  mBonePalettes.clear();
+  mBoneBounds.clear();
+}
+
+void Mesh::SetBonePalettes(std::vector<BonePalette> palettes) {
+  for (const BonePalette& palette : palettes) {
+    if (palette.firstIndex > mIndices.size() ||
+        palette.indexCount > mIndices.size() - palette.firstIndex) {
+      throw ArgumentException("a bone palette reaches beyond the indices");
+    }
+    CheckedCount(std::ssize(palette.bones), MAX_BONES);
+  }
+  mBonePalettes = std::move(palettes);
   mBoneBounds.clear();
 }
 
@@ -196,13 +213,30 @@ std::span<const std::optional<Bounds>> Mesh::BoneBounds() const {
   if (!mBoneBounds.empty()) {
     return mBoneBounds;
   }
-  mBoneBounds.resize(MAX_BONES);
-  for (size_t i = 0; i < mBoneWeights.size(); ++i) {
+  mBoneBounds.resize(std::max<size_t>(MAX_BONES, bindPoses.size()));
+  // A vertex of a palette's run names bones of the palette.
+  const auto reach = [this](size_t vertex, std::span<const uint32_t> palette) {
+    const BoneWeight& weight = mBoneWeights[vertex];
     for (int k = 0; k < 4; ++k) {
-      if (mBoneWeights[i].weights[k] > 0) {
-        auto& reach = mBoneBounds[std::min<int>(mBoneWeights[i].bones[k], MAX_BONES - 1)];
-        reach = reach.value_or(Bounds{mVertices[i].position, {}});
-        reach->Encapsulate(mVertices[i].position);
+      if (weight.weights[k] > 0) {
+        const size_t local = weight.bones[k];
+        const size_t bone = palette.empty() ? std::min<size_t>(local, MAX_BONES - 1)
+                                            : palette[std::min(local, palette.size() - 1)];
+        auto& bounds = mBoneBounds[std::min(bone, mBoneBounds.size() - 1)];
+        bounds = bounds.value_or(Bounds{mVertices[vertex].position, {}});
+        bounds->Encapsulate(mVertices[vertex].position);
+      }
+    }
+  };
+  if (mBonePalettes.empty()) {
+    for (size_t i = 0; i < mBoneWeights.size(); ++i) {
+      reach(i, {});
+    }
+  }
+  for (const BonePalette& palette : mBonePalettes) {
+    for (size_t i = palette.firstIndex; i < palette.firstIndex + palette.indexCount; ++i) {
+      if (mIndices[i] < mBoneWeights.size()) {
+        reach(mIndices[i], palette.bones);
       }
     }
   }

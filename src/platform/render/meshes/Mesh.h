@@ -17,6 +17,14 @@ struct SubMesh {
   size_t indexCount = 0;
 };
 
+// A run of a skinned mesh's indices that is drawn with bones of its own, for a skin of more bones
+// than one draw can hold: bone k of its vertices is the mesh's bone `bones[k]`.
+struct BonePalette {
+  size_t firstIndex = 0;
+  size_t indexCount = 0;
+  std::vector<uint32_t> bones;  // at most MAX_BONES
+};
+
 // Triangles, clockwise from the front. The data stays in memory, and only what has changed goes to
 // the device at the next draw. A mesh with an index beyond its vertices is not drawn.
 class Mesh final : public Asset {
@@ -39,7 +47,7 @@ public:
   // For changing vertices in place, which all go to the device again at the next draw.
   std::span<Vertex> EditVertices();
 
-  // Replaces all indices. Without `subMeshes` they make one.
+  // Replaces all indices, and drops the bone palettes. Without `subMeshes` they make one.
   void SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes = {});
 
   // One channel at a time. The positions set the number of vertices; any other list must have that
@@ -48,7 +56,10 @@ public:
   void SetNormals(const std::vector<Vector3>& normals);
   void SetColors(const std::vector<Color>& colors);
   void SetUVs(int channel, const std::vector<Vector2>& uvs);
+  // Both drop the palettes.
   void SetBoneWeights(std::vector<BoneWeight> weights);
+  // Raises for a run that is not among the indices, or a palette of more than MAX_BONES bones.
+  void SetBonePalettes(std::vector<BonePalette> palettes);
 
   // Of one sub-mesh; one past the last adds it. Raises for an index that has no vertex.
   void SetTriangles(const std::vector<int>& triangles, int subMesh = 0);
@@ -64,6 +75,8 @@ public:
   std::span<const uint32_t> Indices() const { return mIndices; }
   std::span<const SubMesh> SubMeshes() const { return mSubMeshes; }
   std::span<const BoneWeight> BoneWeights() const { return mBoneWeights; }
+  // None when the vertices name the bind poses themselves, as they do for up to MAX_BONES bones.
+  std::span<const BonePalette> BonePalettes() const { return mBonePalettes; }
   unsigned GetChannels() const { return mChannels; }
   int GetVertexCount() const { return static_cast<int>(mVertices.size()); }
   int GetSubMeshCount() const { return static_cast<int>(mSubMeshes.size()); }
@@ -74,7 +87,7 @@ public:
   void RecalculateBounds();
 
   void RecalculateNormals();
-  // For each of MAX_BONES bones, the box around the vertices that it moves.
+  // For each bone, at least MAX_BONES of them, the box around the vertices that it moves.
   std::span<const std::optional<Bounds>> BoneBounds() const;
 
   bool IsDrawable() const { return !mIndices.empty() && mHighestIndex < mVertices.size(); }
@@ -100,6 +113,7 @@ private:
   std::vector<uint32_t> mIndices;
   std::vector<SubMesh> mSubMeshes;
   std::vector<BoneWeight> mBoneWeights;
+  std::vector<BonePalette> mBonePalettes;
   unsigned mChannels = 0;
   uint32_t mHighestIndex = 0;
 

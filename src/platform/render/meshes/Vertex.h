@@ -37,6 +37,9 @@ struct VertexChannels {
 
 // Bone matrices of one draw; with the other uniforms they fit the least that a phone must offer.
 inline constexpr int MAX_BONES = 56;
+// Bones of one skinned mesh. A mesh of more than MAX_BONES is drawn in runs of triangles, each with
+// a palette of the bones that it uses.
+inline constexpr size_t MAX_SKIN_BONES = 1024;
 
 struct BoneWeight {
   std::array<uint8_t, 4> bones{};

@@ -10,15 +10,41 @@
 namespace gannet {
 namespace {
 
+bool IsTriangles(int mode) {
+  return mode == -1 || mode == TINYGLTF_MODE_TRIANGLES || mode == TINYGLTF_MODE_TRIANGLE_STRIP ||
+         mode == TINYGLTF_MODE_TRIANGLE_FAN;
+}
+
+// Points and lines are not drawn; every other primitive is, as triangles.
+bool IsDrawn(const GltfDocument& document, const tinygltf::Primitive& primitive) {
+  if (IsTriangles(primitive.mode)) {
+    return true;
+  }
+  if (primitive.mode < TINYGLTF_MODE_POINTS || primitive.mode > TINYGLTF_MODE_TRIANGLE_FAN) {
+    throw FormatException("a primitive has mode {}, which is none of points, lines or triangles",
+                          primitive.mode);
+  }
+  document.WarnUnread("a primitive of points or lines (it is not drawn)");
+  return false;
+}
+
+// A skinned mesh's vertices, before they name the bones that its renderer is given.
+struct SkinVertex {
+  std::array<uint32_t, 4> joints{};  // in the skin
+  Vector4 weights{1, 0, 0, 0};
+};
+
 // Joins the primitives of one mesh.
 class MeshReader {
 public:
-  MeshReader(const GltfDocument& document, size_t boneCount, std::span<const double> weights)
-      : mDocument(document), mBoneCount(boneCount), mWeightsOfTargets(weights) {}
+  static constexpr uint32_t UNUSED = GltfAssets::NO_JOINT;
+
+  MeshReader(const GltfDocument& document, size_t jointCount, std::span<const double> weights)
+      : mDocument(document), mJointCount(jointCount), mWeightsOfTargets(weights) {}
 
   void Add(const tinygltf::Primitive& primitive) {
-    if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) {
-      throw FormatException("only meshes of triangles can be read");
+    if (!IsDrawn(mDocument, primitive)) {
+      return;
     }
     mPrimitive = &primitive;
     mFirst = mBuilder.vertices.size();
@@ -31,10 +57,32 @@ public:
     ReadTriangles();
   }
 
+  // The skin's joints that the mesh's bones stand for, in order; UNUSED for the one that stands in
+  // for those past the limit, which stays in its bind pose.
+  const std::vector<uint32_t>& Joints() const { return mJoints; }
+
   void Fill(Mesh& mesh) {
+    const bool isSplit = ChooseBones();
+    if (isSplit && (mChannels & VertexChannels::NORMAL) == 0) {
+      // Normals are made before vertices are copied for each palette, so that copies match.
+      mBuilder.Fill(mesh, mChannels);
+      mesh.SetIndices(mBuilder.indices, mSubMeshes);
+      mesh.RecalculateNormals();
+      for (size_t i = 0; i < mBuilder.vertices.size(); ++i) {
+        mBuilder.vertices[i].normal = mesh.Vertices()[i].normal;
+      }
+      mChannels |= VertexChannels::NORMAL;
+    }
+    std::vector<BonePalette> palettes;
+    if (isSplit) {
+      palettes = SplitByPalettes();
+    }
     mBuilder.Fill(mesh, mChannels);
     mesh.SetIndices(mBuilder.indices, mSubMeshes);
-    mesh.SetBoneWeights(std::move(mWeights));
+    if (mJointCount > 0) {
+      mesh.SetBoneWeights(std::move(mWeights));
+      mesh.SetBonePalettes(std::move(palettes));
+    }
     if ((mChannels & VertexChannels::NORMAL) == 0) {
       mesh.RecalculateNormals();
     }
@@ -103,9 +151,18 @@ private:
         vertex.normal += weight * GltfDocument::MirrorPoint(change);
       });
     }
-    if ((mChannels & VertexChannels::NORMAL) != 0 && isMoved) {
-      for (size_t i = mFirst; i < mFirst + mCount; ++i) {
-        mBuilder.vertices[i].normal = Normalized(mBuilder.vertices[i].normal);
+    if (!isMoved) {
+      return;
+    }
+    for (size_t i = mFirst; i < mFirst + mCount; ++i) {
+      Vertex& vertex = mBuilder.vertices[i];
+      if ((mChannels & VertexChannels::NORMAL) != 0) {
+        vertex.normal = Normalized(vertex.normal);
+      }
+      // Finite weights of finite changes may still add up beyond what a float holds.
+      if (!std::isfinite(Dot(vertex.position, vertex.position)) ||
+          !std::isfinite(Dot(vertex.normal, vertex.normal))) {
+        throw FormatException("the morph targets move vertex {} beyond finite numbers", i - mFirst);
       }
     }
   }
@@ -126,20 +183,153 @@ private:
   }
 
   void ReadSkin() {
-    if (mBoneCount == 0) {
+    if (mJointCount == 0) {
       return;
     }
-    mWeights.resize(mBuilder.vertices.size());
-    ReadAttribute("JOINTS_0", 0, mWeights, [this](BoneWeight& weight, Vector4 value) {
+    mSkin.resize(mBuilder.vertices.size());
+    ReadAttribute("JOINTS_0", 0, mSkin, [this](SkinVertex& vertex, Vector4 value) {
       for (int k = 0; k < 4; ++k) {
-        weight.bones[k] = static_cast<uint8_t>(CheckedCount(Truncate(value[k]), mBoneCount - 1));
+        vertex.joints[k] = static_cast<uint32_t>(CheckedCount(Truncate(value[k]), mJointCount - 1));
       }
     });
-    ReadAttribute("WEIGHTS_0", 0, mWeights, [](BoneWeight& weight, Vector4 value) {
+    ReadAttribute("WEIGHTS_0", 0, mSkin, [](SkinVertex& vertex, Vector4 value) {
       if (const float sum = Dot(value, Vector4(1)); sum > 0) {
-        weight.weights = value / sum;
+        vertex.weights = value / sum;
       }
     });
+  }
+
+  // Only the joints that vertices lean on, with a weight other than 0, become bones, in the skin's
+  // order, so that those that nothing moves cost nothing. Says whether there are too many for one
+  // draw.
+  bool ChooseBones() {
+    if (mJointCount == 0) {
+      return false;
+    }
+    std::vector<uint32_t> boneOf(mJointCount, UNUSED);
+    for (const SkinVertex& vertex : mSkin) {
+      for (int k = 0; k < 4; ++k) {
+        if (vertex.weights[k] != 0) {
+          boneOf[vertex.joints[k]] = 0;
+        }
+      }
+    }
+    for (uint32_t joint = 0; joint < mJointCount; ++joint) {
+      if (boneOf[joint] == UNUSED) {
+        continue;
+      }
+      if (mJoints.size() < MAX_SKIN_BONES) {
+        boneOf[joint] = static_cast<uint32_t>(mJoints.size());
+        mJoints.push_back(joint);
+        continue;
+      }
+      if (mJoints.size() == MAX_SKIN_BONES) {
+        mDocument.WarnUnread(fmt::format(
+            "a skin of more than {} joints that vertices lean on (they stay in their bind pose "
+            "where they lean on the rest)",
+            MAX_SKIN_BONES));
+        mJoints.push_back(UNUSED);
+      }
+      boneOf[joint] = MAX_SKIN_BONES;
+    }
+    mBoneOf = std::move(boneOf);
+    if (mJoints.size() > static_cast<size_t>(MAX_BONES)) {
+      return true;
+    }
+    mWeights.resize(mSkin.size());
+    for (size_t i = 0; i < mSkin.size(); ++i) {
+      mWeights[i] = WeightOf(mSkin[i], [this](uint32_t joint) { return mBoneOf[joint]; });
+    }
+    return false;
+  }
+
+  // The vertex with the bones that `bone` gives for its joints. Those without weight name the
+  // first, which adds nothing.
+  template <class Bone>
+  static BoneWeight WeightOf(const SkinVertex& vertex, Bone bone) {
+    BoneWeight weight;
+    weight.weights = vertex.weights;
+    for (int k = 0; k < 4; ++k) {
+      weight.bones[k] = vertex.weights[k] != 0 ? static_cast<uint8_t>(bone(vertex.joints[k])) : 0;
+    }
+    return weight;
+  }
+
+  // Cuts each sub-mesh into runs of triangles whose bones fit one draw. Each run has a copy of
+  // the vertices that it uses, whose bones name its palette.
+  std::vector<BonePalette> SplitByPalettes() {
+    std::vector<BonePalette> palettes;
+    std::vector<uint32_t> slotOf(mJoints.size(), UNUSED);  // in the palette being made
+    std::vector<uint32_t> copyOf(mSkin.size(), UNUSED);    // in the palette being made
+    std::vector<Vertex> vertices;
+    std::vector<BoneWeight> weights;
+    const auto close = [&] {
+      for (const uint32_t bone : palettes.back().bones) {
+        slotOf[bone] = UNUSED;
+      }
+    };
+    const auto begin = [&](size_t first) {
+      if (!palettes.empty()) {
+        close();
+        for (const uint32_t index :
+             std::span(mBuilder.indices)
+                 .subspan(palettes.back().firstIndex, palettes.back().indexCount)) {
+          copyOf[mOriginalOf[index]] = UNUSED;
+        }
+      }
+      palettes.push_back({first, 0, {}});
+    };
+    for (const SubMesh& part : mSubMeshes) {
+      if (part.indexCount > 0) {
+        begin(part.firstIndex);
+      }
+      for (size_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
+        // The bones of the triangle, and how many of them its palette lacks.
+        std::array<uint32_t, 12> bones{};
+        size_t count = 0;
+        for (size_t c = 0; c < 3; ++c) {
+          const SkinVertex& vertex = mSkin[mBuilder.indices[i + c]];
+          for (int k = 0; k < 4; ++k) {
+            if (vertex.weights[k] != 0) {
+              const uint32_t bone = mBoneOf[vertex.joints[k]];
+              if (std::find(bones.begin(), bones.begin() + count, bone) == bones.begin() + count) {
+                bones[count++] = bone;
+              }
+            }
+          }
+        }
+        const auto lacking = [&] {
+          return std::count_if(bones.begin(), bones.begin() + count,
+                               [&](uint32_t bone) { return slotOf[bone] == UNUSED; });
+        };
+        if (palettes.back().bones.size() + lacking() > static_cast<size_t>(MAX_BONES)) {
+          begin(i);
+        }
+        BonePalette& palette = palettes.back();
+        for (size_t b = 0; b < count; ++b) {
+          if (slotOf[bones[b]] == UNUSED) {
+            slotOf[bones[b]] = static_cast<uint32_t>(palette.bones.size());
+            palette.bones.push_back(bones[b]);
+          }
+        }
+        for (size_t c = 0; c < 3; ++c) {
+          const uint32_t original = mBuilder.indices[i + c];
+          if (copyOf[original] == UNUSED) {
+            copyOf[original] = static_cast<uint32_t>(vertices.size());
+            CheckedCount(std::ssize(vertices), Mesh::MAX_VERTICES - 1);
+            vertices.push_back(mBuilder.vertices[original]);
+            weights.push_back(
+                WeightOf(mSkin[original], [&](uint32_t joint) { return slotOf[mBoneOf[joint]]; }));
+            mOriginalOf.push_back(original);
+          }
+          mBuilder.indices[i + c] = copyOf[original];
+        }
+        palette.indexCount += 3;
+      }
+    }
+    mBuilder.vertices = std::move(vertices);
+    mWeights = std::move(weights);
+    return palettes;
   }
 
   void ReadTriangles() {
@@ -148,6 +338,7 @@ private:
     if (mPrimitive->indices >= 0) {
       corners = mDocument.ReadIndices(mPrimitive->indices);
     }
+    corners = InOrderOfTriangles(std::move(corners));
     const size_t first = mBuilder.indices.size();
     CheckedCount(first + corners.size());
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
@@ -162,10 +353,35 @@ private:
     mSubMeshes.push_back({first, mBuilder.indices.size() - first});
   }
 
+  // The corners of a strip or a fan, three for each triangle, each turned as the first is.
+  std::vector<uint32_t> InOrderOfTriangles(std::vector<uint32_t> corners) const {
+    const int mode = mPrimitive->mode;
+    if ((mode != TINYGLTF_MODE_TRIANGLE_STRIP && mode != TINYGLTF_MODE_TRIANGLE_FAN) ||
+        corners.size() < 3) {
+      return corners;
+    }
+    std::vector<uint32_t> listed;
+    listed.reserve(CheckedCount(std::ssize(corners) * 3));
+    for (size_t i = 0; i + 2 < corners.size(); ++i) {
+      if (mode == TINYGLTF_MODE_TRIANGLE_FAN) {
+        listed.insert(listed.end(), {corners[i + 1], corners[i + 2], corners[0]});
+      } else if (i % 2 == 0) {
+        listed.insert(listed.end(), {corners[i], corners[i + 1], corners[i + 2]});
+      } else {
+        listed.insert(listed.end(), {corners[i], corners[i + 2], corners[i + 1]});
+      }
+    }
+    return listed;
+  }
+
   const GltfDocument& mDocument;
-  size_t mBoneCount;
+  size_t mJointCount;
   std::span<const double> mWeightsOfTargets;
   MeshBuilder mBuilder;
+  std::vector<SkinVertex> mSkin;
+  std::vector<uint32_t> mJoints;      // of each bone
+  std::vector<uint32_t> mBoneOf;      // of each joint
+  std::vector<uint32_t> mOriginalOf;  // of each copied vertex
   std::vector<BoneWeight> mWeights;
   std::vector<SubMesh> mSubMeshes;
   unsigned mChannels = 0;
@@ -176,10 +392,6 @@ private:
 };
 
 std::vector<Matrix4x4> ReadBindPoses(const GltfDocument& document, const tinygltf::Skin& skin) {
-  if (skin.joints.size() > MAX_BONES) {
-    throw FormatException("a skin has {} joints; at most {} can be drawn", skin.joints.size(),
-                          MAX_BONES);
-  }
   std::vector<Matrix4x4> poses;
   if (skin.inverseBindMatrices >= 0) {
     poses = document.ReadMatrices(skin.inverseBindMatrices);
@@ -226,6 +438,20 @@ double NumberIn(const tinygltf::Value& object, const char* key, double fallback,
         value->IsArray() && std::cmp_less(item, value->ArrayLen()) ? &value->Get(item) : nullptr;
   }
   return value && value->IsNumber() ? value->GetNumberAsDouble() : fallback;
+}
+
+// What KHR_materials_emissive_strength multiplies the emissive factor by.
+double EmissiveStrengthOf(const tinygltf::Material& source) {
+  const auto found = source.extensions.find("KHR_materials_emissive_strength");
+  if (found == source.extensions.end()) {
+    return 1;
+  }
+  const double strength = NumberIn(found->second, "emissiveStrength", 1);
+  if (!(strength >= 0) || !std::isfinite(static_cast<float>(strength))) {
+    throw FormatException("an emissiveStrength of {} is not a finite number of 0 or more",
+                          strength);
+  }
+  return strength;
 }
 
 // Where a texture of a material is read: a coordinate set, and the affine map of
@@ -302,31 +528,46 @@ std::pair<Sampling, bool> SamplingOf(const tinygltf::Sampler& sampler) {
 
 }  // namespace
 
-Ref<Mesh> GltfAssets::GetMesh(int index, int skin, std::span<const double> weights) {
+const GltfAssets::NodeMesh& GltfAssets::GetMesh(int index, int skin,
+                                                std::span<const double> weights) {
   const tinygltf::Mesh& source = At(mDocument.Model().meshes, index);
   // A node's own weights are for its instance of the mesh.
   const std::span<const double> own = weights.empty() ? std::span(source.weights) : weights;
   const std::vector<double> chosen(own.begin(), own.end());
-  Ref<Mesh>& mesh = mMeshes[{index, skin, chosen}];
-  if (mesh) {
-    return mesh;
+  NodeMesh& made = mMeshes[{index, skin, chosen}];
+  if (made.mesh) {
+    return made;
   }
-  mesh = Create<Mesh>();
-  Add(mesh, source.name);
+  // Any other number of the morph targets is refused too, when it is no finite float.
+  for (const double weight : chosen) {
+    if (!std::isfinite(static_cast<float>(weight))) {
+      throw FormatException("a morph target weight of {} is no finite number", weight);
+    }
+  }
+  made.mesh = Create<Mesh>();
+  Add(made.mesh, source.name);
+  std::vector<Matrix4x4> poses;
   if (skin != NO_SKIN) {
-    mesh->bindPoses = ReadBindPoses(mDocument, At(mDocument.Model().skins, skin));
+    poses = ReadBindPoses(mDocument, At(mDocument.Model().skins, skin));
   }
-  MeshReader reader(mDocument, mesh->bindPoses.size(), chosen);
+  MeshReader reader(mDocument, poses.size(), chosen);
   for (const tinygltf::Primitive& primitive : source.primitives) {
     reader.Add(primitive);
   }
-  reader.Fill(*mesh);
-  return mesh;
+  reader.Fill(*made.mesh);
+  made.joints = reader.Joints();
+  for (const uint32_t joint : made.joints) {
+    made.mesh->bindPoses.push_back(joint == NO_JOINT ? Matrix4x4(1) : poses[joint]);
+  }
+  return made;
 }
 
 std::vector<Ref<Material>> GltfAssets::GetMaterials(int mesh) {
   std::vector<Ref<Material>> materials;
   for (const tinygltf::Primitive& primitive : At(mDocument.Model().meshes, mesh).primitives) {
+    if (!IsDrawn(mDocument, primitive)) {
+      continue;
+    }
     materials.push_back(primitive.material < 0 ? &Material::DefaultLit()
                                                : GetMaterial(primitive.material).Get());
   }
@@ -365,7 +606,9 @@ void GltfAssets::ReadModelSurface(const tinygltf::Material& source, Material& ma
     return;
   }
   const std::vector<double>& glow = source.emissiveFactor;
-  material.SetVector("_EmissionColor", {At(glow, 0), At(glow, 1), At(glow, 2), 1});
+  const double strength = EmissiveStrengthOf(source);
+  material.SetVector("_EmissionColor",
+                     {At(glow, 0) * strength, At(glow, 1) * strength, At(glow, 2) * strength, 1});
   SetTexture(material, "_EmissionMap", source.emissiveTexture);
   if (SetTexture(material, "_OcclusionMap", source.occlusionTexture)) {
     material.SetFloat("_OcclusionStrength", static_cast<float>(source.occlusionTexture.strength));
@@ -429,7 +672,13 @@ Ref<Texture> GltfAssets::GetTexture(int index) {
   if (!texture) {
     const auto [sampling, mipmaps] = SamplingOf(
         source.sampler < 0 ? tinygltf::Sampler() : At(mDocument.Model().samplers, source.sampler));
-    texture = Create<Texture2D>(DecodeImage(mDocument.ReadImage(source.source)), mipmaps);
+    Bitmap picture;
+    try {
+      picture = DecodeImage(mDocument.ReadImage(source.source));
+    } catch (const FormatException& error) {
+      throw FormatException("{}: {}", mDocument.NameOfImage(source.source), error.what());
+    }
+    texture = Create<Texture2D>(std::move(picture), mipmaps);
     texture->SetSampling(sampling);
     Add(texture, mDocument.Model().images[source.source].name);
   }

@@ -17,12 +17,20 @@ namespace gannet {
 class GltfAssets {
 public:
   static constexpr int NO_SKIN = -1;
+  static constexpr uint32_t NO_JOINT = UINT32_MAX;
+
+  struct NodeMesh {
+    Ref<Mesh> mesh;
+    // For each bind pose of a skinned mesh, the joint of the skin whose node is its bone. Joints
+    // that no vertex leans on have none. NO_JOINT stays in its bind pose.
+    std::vector<uint32_t> joints;
+  };
 
   GltfAssets(const GltfDocument& document, AssetFile& file) : mDocument(document), mFile(file) {}
 
-  // One sub-mesh, and one material, for each primitive. Morph targets take the weights given, or
-  // else the mesh's own.
-  Ref<Mesh> GetMesh(int mesh, int skin, std::span<const double> weights);
+  // One sub-mesh, and one material, for each primitive that is drawn. Morph targets take the
+  // weights given, or else the mesh's own.
+  const NodeMesh& GetMesh(int mesh, int skin, std::span<const double> weights);
   std::vector<Ref<Material>> GetMaterials(int mesh);
 
 private:
@@ -38,7 +46,7 @@ private:
 
   const GltfDocument& mDocument;
   AssetFile& mFile;
-  std::map<std::tuple<int, int, std::vector<double>>, Ref<Mesh>> mMeshes;
+  std::map<std::tuple<int, int, std::vector<double>>, NodeMesh> mMeshes;
   std::map<int, Ref<Material>> mMaterials;
   std::map<std::pair<int, int>, Ref<Texture>> mTextures;  // by image and sampler
 };

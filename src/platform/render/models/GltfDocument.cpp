@@ -49,6 +49,42 @@ double ReadComponent(const void* bytes, int type, bool normalized) {
   throw FormatException("an accessor holds something that is no finite number");
 }
 
+// The extensions that are read, as far as docs/rendering.md says. Lights have a warning of their
+// own, for each file whose nodes hold them.
+constexpr std::string_view READ_EXTENSIONS[] = {"KHR_materials_unlit", "KHR_texture_transform",
+                                                "KHR_materials_emissive_strength",
+                                                "KHR_mesh_quantization", "KHR_lights_punctual"};
+
+// What is drawn in place of an extension that is not read.
+std::string Unread(std::string_view extension) {
+  constexpr std::pair<std::string_view, std::string_view> INSTEAD[] = {
+      {"EXT_mesh_gpu_instancing", "each mesh is drawn once, at its node"},
+      {"KHR_materials_clearcoat", "surfaces are drawn without their coat"},
+      {"KHR_materials_specular", "surfaces are drawn without their specular colour"},
+      {"KHR_draco_mesh_compression", "the uncompressed data is read"},
+  };
+  const auto* found =
+      std::ranges::find(INSTEAD, extension, &std::pair<std::string_view, std::string_view>::first);
+  return found == std::end(INSTEAD) ? fmt::format("the extension {}", extension)
+                                    : fmt::format("{} ({})", extension, found->second);
+}
+
+bool IsRead(std::string_view extension) {
+  return std::ranges::find(READ_EXTENSIONS, extension) != std::end(READ_EXTENSIONS);
+}
+
+std::vector<std::string> TextsOf(const Value& list) {
+  std::vector<std::string> texts;
+  if (list.IsList()) {
+    for (const Value& item : list.AsList()) {
+      if (item.IsText()) {
+        texts.push_back(item.AsText());
+      }
+    }
+  }
+  return texts;
+}
+
 std::string_view JsonOf(std::string_view bytes) {
   if (!bytes.starts_with(BINARY_MAGIC)) {
     return bytes;
@@ -87,7 +123,21 @@ void Confine(tinygltf::TinyGLTF& loader, const AssetFile& file) {
 GltfDocument::GltfDocument(const AssetFile& file)
     : mModel(std::make_unique<tinygltf::Model>()), mPath(file.Path()) {
   // The library follows any depth of nesting, which our own parser refuses.
-  ParseJson(JsonOf(file.Bytes()));
+  const Value json = ParseJson(JsonOf(file.Bytes()));
+  if (!json.IsMap()) {
+    throw FormatException("not a glTF model: its text is no object");
+  }
+  for (const std::string& extension : TextsOf(json["extensionsRequired"])) {
+    if (!IsRead(extension)) {
+      throw FormatException("the model requires the extension {}, which is not read", extension);
+    }
+  }
+  std::vector<std::string> unread;
+  for (const std::string& extension : TextsOf(json["extensionsUsed"])) {
+    if (!IsRead(extension)) {
+      unread.push_back(extension);
+    }
+  }
   const auto size = static_cast<unsigned>(CheckedCount(std::ssize(file.Bytes()), INT32_MAX));
   // Its check of a binary chunk's length leaves out the chunk's own header.
   const std::string padded = file.Bytes() + std::string(8, '\0');
@@ -102,7 +152,13 @@ GltfDocument::GltfDocument(const AssetFile& file)
           ? loader.LoadBinaryFromMemory(mModel.get(), &error, &warning, bytes, size)
           : loader.LoadASCIIFromString(mModel.get(), &error, &warning, padded.data(), size, "");
   if (!loaded) {
-    throw FormatException("not a glTF model: {}", Replace(Trim(error), "\n", " "));
+    // Data that an extension holds in its own way is missing where the library looks for it.
+    const std::string uses =
+        unread.empty() ? "" : fmt::format(" (it uses {}, which is not read)", Join(unread, ", "));
+    throw FormatException("not a glTF model: {}{}", Replace(Trim(error), "\n", " "), uses);
+  }
+  for (const std::string& extension : unread) {
+    WarnUnread(Unread(extension));
   }
 }
 
@@ -150,6 +206,20 @@ std::string GltfDocument::ReadImage(int index) const {
   const tinygltf::Image& image = At(mModel->images, index);
   const auto bytes = image.bufferView == -1 ? std::span(image.image) : ViewBytes(image.bufferView);
   return {bytes.begin(), bytes.end()};
+}
+
+std::string GltfDocument::NameOfImage(int index) const {
+  const tinygltf::Image& image = At(mModel->images, index);
+  return image.uri.empty() || image.uri.starts_with("data:")
+             ? fmt::format("image {}", index)
+             : fmt::format("image {} \"{}\"", index, image.uri);
+}
+
+std::string GltfDocument::NameOfBuffer(int index) const {
+  const tinygltf::Buffer& buffer = At(mModel->buffers, index);
+  return buffer.uri.empty() || buffer.uri.starts_with("data:")
+             ? fmt::format("buffer {}", index)
+             : fmt::format("buffer {} \"{}\"", index, buffer.uri);
 }
 
 Matrix4x4 GltfDocument::MirrorMatrix(const Matrix4x4& matrix) {
@@ -224,7 +294,7 @@ std::span<const unsigned char> GltfDocument::ViewBytes(int index) const {
   const tinygltf::BufferView& view = At(mModel->bufferViews, index);
   const std::span bytes = At(mModel->buffers, view.buffer).data;
   if (view.byteOffset > bytes.size() || view.byteLength > bytes.size() - view.byteOffset) {
-    throw FormatException("buffer view {} reaches beyond its buffer", index);
+    throw FormatException("buffer view {} reaches beyond {}", index, NameOfBuffer(view.buffer));
   }
   return bytes.subspan(view.byteOffset, view.byteLength);
 }

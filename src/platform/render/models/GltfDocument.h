@@ -32,6 +32,10 @@ public:
   // The PNG or JPEG file of an image.
   std::string ReadImage(int image) const;
 
+  // For errors: the index, and the file if there is one.
+  std::string NameOfImage(int image) const;
+  std::string NameOfBuffer(int buffer) const;
+
   // Says once for the file, in one warning, that it uses something that is not read and what is
   // drawn or played instead.
   void WarnUnread(std::string_view feature) const;

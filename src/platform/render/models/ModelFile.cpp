@@ -122,15 +122,20 @@ private:
     if (node.mesh < 0) {
       return;
     }
-    const Ref<Mesh> mesh = mAssets.GetMesh(node.mesh, node.skin, node.weights);
+    const GltfAssets::NodeMesh& mesh = mAssets.GetMesh(node.mesh, node.skin, node.weights);
     if (node.skin == GltfAssets::NO_SKIN) {
-      object.AddComponent<MeshFilter>()->sharedMesh = mesh;
+      object.AddComponent<MeshFilter>()->sharedMesh = mesh.mesh;
       object.AddComponent<MeshRenderer>();
     } else {
       const Ref<SkinnedMeshRenderer> skinned = object.AddComponent<SkinnedMeshRenderer>();
-      skinned->sharedMesh = mesh;
-      for (const int joint : Model().skins[node.skin].joints) {
-        skinned->bones.push_back(At(mNodes, joint).transform);
+      skinned->sharedMesh = mesh.mesh;
+      const std::vector<int>& joints = Model().skins[node.skin].joints;
+      for (const int joint : joints) {
+        At(mNodes, joint);
+      }
+      for (const uint32_t joint : mesh.joints) {
+        skinned->bones.push_back(
+            joint == GltfAssets::NO_JOINT ? nullptr : At(mNodes, joints[joint]).transform.Get());
       }
     }
     object.GetComponent<Renderer>()->SetSharedMaterials(mAssets.GetMaterials(node.mesh));

@@ -100,7 +100,7 @@ DrawItem Renderer::MakeItem(Mesh& mesh) const {
   return item;
 }
 
-void Renderer::SubmitSlots(DrawItem item, DrawList& list) const {
+void Renderer::SubmitSlots(DrawItem item, DrawList& list, std::optional<SubMesh> within) const {
   const std::span<const SubMesh> parts = item.mesh->SubMeshes();
   for (size_t slot = 0; slot < mMaterials.size() && !parts.empty(); ++slot) {
     if (!mMaterials[slot] && !mMaterials[slot].IsStale()) {
@@ -109,6 +109,16 @@ void Renderer::SubmitSlots(DrawItem item, DrawList& list) const {
     const SubMesh& part = parts[std::min(slot, parts.size() - 1)];
     item.firstIndex = part.firstIndex;
     item.indexCount = part.indexCount;
+    if (within) {
+      const size_t first = std::max(part.firstIndex, within->firstIndex);
+      const size_t end =
+          std::min(part.firstIndex + part.indexCount, within->firstIndex + within->indexCount);
+      if (first >= end) {
+        continue;
+      }
+      item.firstIndex = first;
+      item.indexCount = end - first;
+    }
     item.material = mMaterials[slot];
     item.slotProperties = slot < mSlotBlocks.size() ? UnlessEmpty(mSlotBlocks[slot]) : nullptr;
     list.Add(item);

@@ -4,6 +4,7 @@
 
 #include "platform/render/materials/Material.h"
 #include "platform/render/materials/MaterialPropertyBlock.h"
+#include "platform/render/meshes/Mesh.h"
 #include "platform/render/pipeline/DrawItem.h"
 #include "platform/render/renderers/SortingGroup.h"
 
@@ -62,7 +63,8 @@ protected:
   DrawItem MakeItem(Mesh& mesh) const;
 
   // Adds the item once a slot, each drawing its sub-mesh; further slots draw the last one again.
-  void SubmitSlots(DrawItem item, DrawList& list) const;
+  // Given a run of indices, each draws only what of its sub-mesh lies within it.
+  void SubmitSlots(DrawItem item, DrawList& list, std::optional<SubMesh> within = {}) const;
 
   // A subclass that overrides these calls them.
   void OnEnable() override;

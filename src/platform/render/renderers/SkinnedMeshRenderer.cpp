@@ -22,15 +22,34 @@ Bounds SkinnedMeshRenderer::ComputeLocalBounds() const {
 }
 
 void SkinnedMeshRenderer::Submit(const CameraView& /*view*/, DrawList& list) {
-  if (sharedMesh) {
-    DrawItem item = MakeItem(*sharedMesh);
-    item.bones = Pose(*sharedMesh);
+  if (!sharedMesh) {
+    return;
+  }
+  DrawItem item = MakeItem(*sharedMesh);
+  const std::span<const Matrix4x4> pose = Pose(*sharedMesh);
+  const std::span<const BonePalette> palettes = sharedMesh->BonePalettes();
+  if (palettes.empty() || pose.empty()) {
+    item.bones = pose;
     SubmitSlots(item, list);
+    return;
+  }
+  mPalettePoses.clear();
+  for (const BonePalette& palette : palettes) {
+    for (const uint32_t bone : palette.bones) {
+      mPalettePoses.push_back(bone < pose.size() ? pose[bone] : Matrix4x4(1));
+    }
+  }
+  size_t first = 0;
+  for (const BonePalette& palette : palettes) {
+    item.bones = std::span(mPalettePoses).subspan(first, palette.bones.size());
+    first += palette.bones.size();
+    SubmitSlots(item, list, SubMesh{palette.firstIndex, palette.indexCount});
   }
 }
 
 std::span<const Matrix4x4> SkinnedMeshRenderer::Pose(const Mesh& mesh) const {
-  mPose.resize(mesh.BoneWeights().empty() ? 0 : std::min<size_t>(mesh.bindPoses.size(), MAX_BONES));
+  const size_t drawn = mesh.BonePalettes().empty() ? MAX_BONES : mesh.bindPoses.size();
+  mPose.resize(mesh.BoneWeights().empty() ? 0 : std::min(mesh.bindPoses.size(), drawn));
   const Matrix4x4 toLocal = GetTransform().WorldToLocal();
   for (size_t i = 0; i < mPose.size(); ++i) {
     const Transform* bone = i < bones.size() ? bones[i].Get() : nullptr;

@@ -9,7 +9,8 @@ namespace gannet {
 class SkinnedMeshRenderer final : public Renderer {
 public:
   Ref<Mesh> sharedMesh;
-  // One for each of the mesh's bind poses. A missing one stays in its bind pose.
+  // One for each of the mesh's bind poses. A missing one stays in its bind pose. A mesh of more
+  // than MAX_BONES bones is drawn in runs, each with its own palette of them.
   std::vector<Ref<Transform>> bones;
 
 private:
@@ -19,6 +20,7 @@ private:
   std::span<const Matrix4x4> Pose(const Mesh& mesh) const;
 
   mutable std::vector<Matrix4x4> mPose;
+  std::vector<Matrix4x4> mPalettePoses;  // those of each palette in turn
 };
 
 }  // namespace gannet

@@ -11,10 +11,21 @@ Texture::Texture(int width, int height) {
 Texture::~Texture() = default;
 
 Sampling Texture::GetSampling() const {
-  if (mSampling && filterMode == mSampledFilter && wrapMode == mSampledWrap) {
-    return *mSampling;
+  const Sampling plain(filterMode, wrapMode);
+  if (!mSampling) {
+    return plain;
   }
-  return {filterMode, wrapMode};
+  Sampling sampling = *mSampling;
+  if (mIsFilterSet) {
+    sampling.magnify = plain.magnify;
+    sampling.minify = plain.minify;
+    sampling.betweenLevels = plain.betweenLevels;
+  }
+  if (mIsWrapSet) {
+    sampling.wrapU = plain.wrapU;
+    sampling.wrapV = plain.wrapV;
+  }
+  return sampling;
 }
 
 void Texture::SetSampling(const Sampling& sampling) {
@@ -24,8 +35,17 @@ void Texture::SetSampling(const Sampling& sampling) {
                                                          : FilterMode::Bilinear;
   wrapMode = sampling.wrapU;
   mSampling = sampling;
-  mSampledFilter = filterMode;
-  mSampledWrap = wrapMode;
+  mIsFilterSet = mIsWrapSet = false;
+}
+
+void Texture::SetFilterMode(FilterMode mode) {
+  filterMode = mode;
+  mIsFilterSet = true;
+}
+
+void Texture::SetWrapMode(TextureWrapMode mode) {
+  wrapMode = mode;
+  mIsWrapSet = true;
 }
 
 void Texture::SetSize(int width, int height) {

@@ -23,13 +23,18 @@ public:
   PixelRect GetPixelRect() const { return {0, 0, mWidth, mHeight}; }
   Sampling GetSampling() const;
   // A sampler that says more than filterMode and wrapMode can, as a model's does. Those two are set
-  // to what comes nearest to it, and it holds until either is changed.
+  // to what comes nearest to it. Its filters hold until SetFilterMode, and its wraps until
+  // SetWrapMode, whatever value that gives.
   void SetSampling(const Sampling& sampling);
+  // As scripts set the two.
+  void SetFilterMode(FilterMode mode);
+  void SetWrapMode(TextureWrapMode mode);
 
   // For the pipeline: the device's copy, brought up to date.
   virtual GpuTexture& OnDevice() = 0;
   bool IsOnDevice() const { return mOnDevice != nullptr; }
 
+  // Written here, they leave a sampler's parts alone; the setters above put them in their place.
   FilterMode filterMode = FilterMode::Bilinear;
   TextureWrapMode wrapMode = TextureWrapMode::Clamp;
 
@@ -47,8 +52,8 @@ private:
   int mWidth = 0;
   int mHeight = 0;
   std::optional<Sampling> mSampling;
-  FilterMode mSampledFilter = FilterMode::Bilinear;
-  TextureWrapMode mSampledWrap = TextureWrapMode::Clamp;
+  bool mIsFilterSet = false;
+  bool mIsWrapSet = false;
 };
 
 }  // namespace gannet

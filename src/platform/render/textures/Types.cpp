@@ -29,8 +29,12 @@ void DescribeTextures(TypeRegistry& types) {
   types.Class<Texture, Asset>("Engine.Texture")
       .Property("width", &Texture::GetWidth)
       .Property("height", &Texture::GetHeight)
-      .Field("filterMode", &Texture::filterMode, Lua | Stored)
-      .Field("wrapMode", &Texture::wrapMode, Lua | Stored);
+      .Property(
+          "filterMode", [](Texture& self) { return self.filterMode; }, &Texture::SetFilterMode,
+          Lua | Stored)
+      .Property(
+          "wrapMode", [](Texture& self) { return self.wrapMode; }, &Texture::SetWrapMode,
+          Lua | Stored);
   types.Class<Texture2D, Texture>("Engine.Texture2D")
       .New<int, int, TextureFormat, bool>()
       .Defaults(TextureFormat::RGBA32, false)
