@@ -74,8 +74,12 @@ void TintVertices(std::span<Vertex> vertices, const Color& tint) {
 
 }  // namespace
 
-// The memory that all sections share while they are rebuilt.
+// The memory that all sections share while they are rebuilt. What a section of quads needs is kept
+// for the next; a section of long texts may need many times that, which is given back.
 struct BatchSection::Workspace {
+  static constexpr size_t KEPT_VERTICES = 4 * MAX_ENTRIES;
+  static constexpr size_t KEPT_INDICES = 6 * MAX_ENTRIES;
+
   // For each of `draws`: its triangles, and where its vertices are in `vertices`.
   struct Piece {
     std::span<const uint32_t> indices;
@@ -94,6 +98,10 @@ struct BatchSection::Workspace {
   void Clear() {
     vertices.clear();
     indices.clear();
+    if (vertices.capacity() > KEPT_VERTICES || indices.capacity() > KEPT_INDICES) {
+      vertices.shrink_to_fit();
+      indices.shrink_to_fit();
+    }
     states.clear();
     draws.clear();
     pieces.clear();

@@ -238,6 +238,7 @@ void Graphic::BuildMesh() {
       effect.ModifyMesh(mMesh);
     }
   });
+  mMesh.Trim();
 }
 
 void Graphic::ApplyTint(Color tint) {
