@@ -38,14 +38,15 @@ StencilState StencilFor(Role role, uint8_t maskDepth) {
   }
 }
 
-// Places the positions of `from` in `to`, which may be the same, and gives the box that they then
+// Places the positions that `from` gives for each of `to` there, and gives the box that they then
 // fill, or nothing when a position is not finite.
-std::optional<Bounds> MovePositions(std::span<const Vertex> from, std::span<Vertex> to,
+template <class From>
+std::optional<Bounds> MovePositions(const From& from, std::span<Vertex> to,
                                     const Matrix4x4& matrix) {
   const Vector3 right = matrix[0], up = matrix[1], forward = matrix[2], origin = matrix[3];
   Vector3 min(INFINITY), max(-INFINITY), sum(0);
-  for (size_t i = 0; i < from.size(); ++i) {
-    const Vector3& local = from[i].position;
+  for (size_t i = 0; i < to.size(); ++i) {
+    const Vector3 local = from(i);
     const Vector3 at = right * local.x + up * local.y + forward * local.z + origin;
     to[i].position = at;
     min = glm::min(min, at);
@@ -201,12 +202,12 @@ bool BatchSection::Replace() {
     const BatchEntry& entry = mEntries[i];
     const Span span = mSpans[i];
     if (!entry.graphic || span.vertexCount == 0 ||
-        entry.graphic->mMesh.Vertices().size() != span.vertexCount) {
+        entry.graphic->mMesh.VertexCount() != span.vertexCount) {
       return false;
     }
     const Graphic& graphic = *entry.graphic;
     const std::optional<Bounds> box =
-        MovePositions(graphic.mMesh.Vertices(),
+        MovePositions([&mesh = graphic.mMesh](size_t k) { return mesh.PositionAt(k); },
                       vertices.subspan(span.firstVertex, span.vertexCount), mPlacements[i].toRoot);
     if (!box) {
       return false;
@@ -247,19 +248,20 @@ void BatchSection::Rebuild() {
 void BatchSection::AddEntry(const BatchEntry& entry, const Placement& placement,
                             Workspace& work) const {
   const Graphic& graphic = *entry.graphic;
-  const VertexStream& mesh = graphic.mMesh;
+  const GraphicMesh& mesh = graphic.mMesh;
   const Color tint = graphic.mTint.WithAlpha(graphic.mTint.a * placement.alpha);
-  if (mesh.IndexCount() == 0 || (entry.role == Role::Plain && !(tint.a > 0))) {
+  if (mesh.Indices().empty() || (entry.role == Role::Plain && !(tint.a > 0))) {
     return;
   }
   const size_t first = work.vertices.size();
-  if (first + mesh.Vertices().size() > Mesh::MAX_VERTICES) {
+  if (first + mesh.VertexCount() > Mesh::MAX_VERTICES) {
     Frame::Post([] { Console::LogError("a canvas has too many vertices; some are not drawn"); });
     return;
   }
-  work.vertices.insert(work.vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
+  mesh.AppendTo(work.vertices);
   const std::span<Vertex> vertices = std::span(work.vertices).subspan(first);
-  const std::optional<Bounds> box = MovePositions(vertices, vertices, placement.toRoot);
+  const std::optional<Bounds> box = MovePositions(
+      [vertices](size_t k) { return vertices[k].position; }, vertices, placement.toRoot);
   const Rect flat = box ? Rect::MinMax(box->Min(), box->Max()) : Rect();
   const std::optional<Rect>& clip = graphic.mClipRect;
   const Rect seen = clip ? flat.Intersection(*clip) : flat;

@@ -1,30 +1,14 @@
 #include "platform/ui/graphics/VertexStream.h"
 
-#include <algorithm>
-
 #include "platform/base/Exception.h"
 
 namespace gannet {
 
-void VertexStream::Clear() {
+void VertexStream::Clear(size_t keptVertices) {
   mVertices.clear();
   mIndices.clear();
-}
-
-// Adding beyond the limit throws, so no more is reserved than that.
-void VertexStream::Reserve(int vertices, int indices) {
-  const auto room = [](size_t size, int more, size_t most) {
-    return std::min(size + static_cast<size_t>(std::max(more, 0)), std::max(size, most));
-  };
-  mVertices.reserve(room(mVertices.size(), vertices, MAX_VERTICES));
-  mIndices.reserve(room(mIndices.size(), indices, 3 * size_t{MAX_VERTICES}));
-}
-
-void VertexStream::Trim() {
-  if (mVertices.capacity() > 2 * mVertices.size()) {
+  if (mVertices.capacity() > keptVertices) {
     mVertices.shrink_to_fit();
-  }
-  if (mIndices.capacity() > 2 * mIndices.size()) {
     mIndices.shrink_to_fit();
   }
 }

@@ -89,8 +89,6 @@ void Text::AddGlyphQuads(VertexStream& mesh, std::span<const UIVertex> generated
     return;
   }
   const GlyphTransform toMesh = GlyphTransformFor(generated.front());
-  const auto quads = static_cast<int>(generated.size() / 4);
-  mesh.Reserve(4 * quads, 6 * quads);
   for (; generated.size() >= 4; generated = generated.subspan(4)) {
     mesh.AddQuad(std::array{toMesh(generated[0]), toMesh(generated[1]), toMesh(generated[2]),
                             toMesh(generated[3])});

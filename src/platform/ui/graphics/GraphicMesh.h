@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/ui/graphics/VertexStream.h"
+
+namespace gannet {
+
+// A graphic's finished mesh, as its canvas merges it. The vertices of nearly every graphic have
+// nothing but a position, a colour and two texture coordinates; those are kept in a quarter of the
+// memory, and give back the same vertices.
+class GraphicMesh {
+public:
+  void Assign(const VertexStream& stream);
+
+  size_t VertexCount() const { return mIsFull ? mFull.size() : mPlain.size(); }
+  std::span<const uint32_t> Indices() const { return mIndices; }
+  Vector3 PositionAt(size_t index) const {
+    return mIsFull ? mFull[index].position : mPlain[index].position;
+  }
+
+  // Adds the vertices to the end of `vertices`.
+  void AppendTo(std::vector<UIVertex>& vertices) const;
+
+  VertexStream ToStream() const;
+
+private:
+  struct PlainVertex {
+    Vector3 position;
+    Color32 color;
+    Vector2 uv;
+  };
+
+  std::vector<PlainVertex> mPlain;
+  std::vector<UIVertex> mFull;  // when any vertex has more
+  std::vector<uint32_t> mIndices;
+  bool mIsFull = false;
+};
+
+}  // namespace gannet
