@@ -1,5 +1,7 @@
 #include "platform/ui/canvas/BatchSection.h"
 
+#include <cstring>
+
 #include "platform/base/Console.h"
 #include "platform/base/Scope.h"
 #include "platform/render/materials/Material.h"
@@ -38,17 +40,17 @@ StencilState StencilFor(Role role, uint8_t maskDepth) {
   }
 }
 
-// Places the positions that `from` gives for each of `to` there, and gives the box that they then
-// fill, or nothing when a position is not finite.
-template <class From>
-std::optional<Bounds> MovePositions(const From& from, std::span<Vertex> to,
+// Moves `count` positions, which `from(i)` reads and `to(i, position)` writes, and gives the box
+// that they then fill, or nothing when a position is not finite.
+template <class From, class To>
+std::optional<Bounds> MovePositions(size_t count, const From& from, const To& to,
                                     const Matrix4x4& matrix) {
   const Vector3 right = matrix[0], up = matrix[1], forward = matrix[2], origin = matrix[3];
   Vector3 min(INFINITY), max(-INFINITY), sum(0);
-  for (size_t i = 0; i < to.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     const Vector3 local = from(i);
     const Vector3 at = right * local.x + up * local.y + forward * local.z + origin;
-    to[i].position = at;
+    to(i, at);
     min = glm::min(min, at);
     max = glm::max(max, at);
     sum += at;
@@ -197,7 +199,8 @@ bool BatchSection::Replace() {
   if (!mOneState || mFadedSinceBuild) {
     return false;
   }
-  const std::span<Vertex> vertices = mMesh->EditVertices();
+  const std::span<std::byte> vertices = mMesh->EditPacked();
+  const auto stride = static_cast<size_t>(mMesh->PackedStride());
   for (const uint32_t i : mMoved) {
     const BatchEntry& entry = mEntries[i];
     const Span span = mSpans[i];
@@ -206,9 +209,13 @@ bool BatchSection::Replace() {
       return false;
     }
     const Graphic& graphic = *entry.graphic;
-    const std::optional<Bounds> box =
-        MovePositions([&mesh = graphic.mMesh](size_t k) { return mesh.PositionAt(k); },
-                      vertices.subspan(span.firstVertex, span.vertexCount), mPlacements[i].toRoot);
+    std::byte* const first = &vertices[span.firstVertex * stride];
+    const std::optional<Bounds> box = MovePositions(
+        span.vertexCount, [&mesh = graphic.mMesh](size_t k) { return mesh.PositionAt(k); },
+        [first, stride](size_t k, const Vector3& at) {
+          std::memcpy(first + k * stride, &at, sizeof(at));
+        },
+        mPlacements[i].toRoot);
     if (!box) {
       return false;
     }
@@ -242,7 +249,7 @@ void BatchSection::Rebuild() {
   if (!mMesh) {
     mMesh = Create<Mesh>();
   }
-  mMesh->Assign(work.vertices, work.indices, mChannels);
+  mMesh->AssignPacked(work.vertices, work.indices, mChannels);
 }
 
 void BatchSection::AddEntry(const BatchEntry& entry, const Placement& placement,
@@ -261,7 +268,8 @@ void BatchSection::AddEntry(const BatchEntry& entry, const Placement& placement,
   mesh.AppendTo(work.vertices);
   const std::span<Vertex> vertices = std::span(work.vertices).subspan(first);
   const std::optional<Bounds> box = MovePositions(
-      [vertices](size_t k) { return vertices[k].position; }, vertices, placement.toRoot);
+      vertices.size(), [vertices](size_t k) { return vertices[k].position; },
+      [vertices](size_t k, const Vector3& at) { vertices[k].position = at; }, placement.toRoot);
   const Rect flat = box ? Rect::MinMax(box->Min(), box->Max()) : Rect();
   const std::optional<Rect>& clip = graphic.mClipRect;
   const Rect seen = clip ? flat.Intersection(*clip) : flat;
