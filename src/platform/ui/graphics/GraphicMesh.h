@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -10,15 +11,17 @@ namespace gannet {
 
 // A graphic's finished mesh, as its canvas merges it. The vertices of nearly every graphic have
 // nothing but a position, a colour and two texture coordinates; those are kept in a quarter of the
-// memory, and give back the same vertices.
+// memory, and give back the same vertices. Meshes of quads share their list of indices.
 class GraphicMesh {
 public:
   void Assign(const VertexStream& stream);
 
-  size_t VertexCount() const { return mIsFull ? mFull.size() : mPlain.size(); }
-  std::span<const uint32_t> Indices() const { return mIndices; }
+  size_t VertexCount() const { return mFull ? mFull->size() : mPlain.size(); }
+  std::span<const uint32_t> Indices() const {
+    return mIndices ? std::span<const uint32_t>(*mIndices) : std::span<const uint32_t>();
+  }
   Vector3 PositionAt(size_t index) const {
-    return mIsFull ? mFull[index].position : mPlain[index].position;
+    return mFull ? (*mFull)[index].position : mPlain[index].position;
   }
 
   // Adds the vertices to the end of `vertices`.
@@ -34,9 +37,8 @@ private:
   };
 
   std::vector<PlainVertex> mPlain;
-  std::vector<UIVertex> mFull;  // when any vertex has more
-  std::vector<uint32_t> mIndices;
-  bool mIsFull = false;
+  std::unique_ptr<std::vector<UIVertex>> mFull;  // in place of mPlain when any vertex has more
+  std::shared_ptr<const std::vector<uint32_t>> mIndices;
 };
 
 }  // namespace gannet
