@@ -245,12 +245,18 @@ void Graphic::BuildMesh() {
     sharedInUse = wasInUse;
     mesh.Clear(SharedStream::KEPT_VERTICES);
   });
-  OnPopulateMesh(mesh);
-  ForEachOn<BaseMeshEffect>(GetTransform(), [&mesh](BaseMeshEffect& effect) {
-    if (effect.IsActiveAndEnabled()) {
-      effect.ModifyMesh(mesh);
-    }
-  });
+  // What was made before a failure is kept, as it would be in a mesh of the graphic's own.
+  try {
+    OnPopulateMesh(mesh);
+    ForEachOn<BaseMeshEffect>(GetTransform(), [&mesh](BaseMeshEffect& effect) {
+      if (effect.IsActiveAndEnabled()) {
+        effect.ModifyMesh(mesh);
+      }
+    });
+  } catch (...) {
+    mMesh.Assign(mesh);
+    throw;
+  }
   mMesh.Assign(mesh);
 }
 
