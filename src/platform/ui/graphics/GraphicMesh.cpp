@@ -86,8 +86,9 @@ void GraphicMesh::AppendTo(std::vector<UIVertex>& vertices) const {
     vertices.insert(vertices.end(), mFull->begin(), mFull->end());
     return;
   }
+  static const UIVertex DEFAULTS;
   const size_t first = vertices.size();
-  vertices.resize(first + mPlain.size());
+  vertices.resize(first + mPlain.size(), DEFAULTS);
   for (size_t i = 0; i < mPlain.size(); ++i) {
     UIVertex& vertex = vertices[first + i];
     vertex.position = mPlain[i].position;
