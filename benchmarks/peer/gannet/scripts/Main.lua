@@ -1,6 +1,8 @@
 -- The peer scenes as a game would build them: one overlay canvas of Image sprites and Text labels,
 -- moved, if at all, through each transform's localPosition. PEER_SCENE names the scene; the mean
--- wall time of PEER_FRAMES frames after PEER_WARMUP is printed, in seconds, and the run ends.
+-- wall time of PEER_FRAMES frames after PEER_WARMUP is printed, in seconds, then the anonymous
+-- memory in kilobytes, and the run ends. Every scene, the empty one too, loads the texture and the
+-- font and has the UI shader built, as the peer has them before its first frame.
 local scene = require("scene")
 
 local function node(parent, x, y, width, height)
@@ -33,23 +35,38 @@ local function ringSprite()
     { x = 0, y = 0 })
 end
 
-local function build(kind)
-  local screen = Engine.GameObject.New("Screen")
+local function canvas(name)
+  local screen = Engine.GameObject.New(name)
   screen.layer = Engine.Layers.NameToLayer("UI")
   screen:AddComponent(Engine.RectTransform)
   screen:AddComponent(Engine.Canvas)
-  local sprites = {}
-  if kind == "empty" then
-    return sprites
-  end
+  return screen
+end
+
+-- The shader is built when it first draws: one plain image below the screen's edge does that, in a
+-- canvas of its own that is gone after the first frame.
+local function buildShader()
+  local warmUp = canvas("ShaderWarmUp")
+  node(warmUp, 0, scene.HEIGHT, 1, 1).gameObject:AddComponent(Engine.Image)
+  return warmUp
+end
+
+local function build(kind)
+  local screen = canvas("Screen")
   local sprite = ringSprite()
-  for i = 1, scene.SPRITES do
+  Engine.Font.Default()
+  local spriteCount, labelCount = scene.counts(kind)
+  -- Only the moving scene needs to find its sprites again.
+  local sprites = {}
+  for i = 1, spriteCount do
     local x, y = scene.sprite(i)
     local rect = node(screen, x, y, scene.SIZE, scene.SIZE)
     rect.gameObject:AddComponent(Engine.Image).sprite = sprite
-    sprites[i] = { transform = rect, x = x, y = y }
+    if kind == "moving" then
+      sprites[i] = { transform = rect, x = x, y = y }
+    end
   end
-  for i = 1, scene.LABELS do
+  for i = 1, labelCount do
     local x, y, words = scene.label(i)
     local text = node(screen, x, y, 136, 24).gameObject:AddComponent(Engine.Text)
     text.fontSize = scene.FONT_SIZE
@@ -68,11 +85,15 @@ function Main()
   local warmUp = tonumber(os.getenv("PEER_WARMUP") or "30")
   local frames = tonumber(os.getenv("PEER_FRAMES") or "200")
   Engine.Application.targetFrameRate = 100000
+  local shaderWarmUp = buildShader()
   local sprites = build(kind)
   local frame, start = 0, 0
   local place = { x = 0, y = 0, z = 0 }
   Engine.onUpdate:Add(function()
     frame = frame + 1
+    if frame == 2 then
+      Engine.Object.Destroy(shaderWarmUp)
+    end
     if kind == "moving" then
       for i = 1, #sprites do
         local sprite = sprites[i]
@@ -86,6 +107,7 @@ function Main()
       start = Engine.Time.realtimeSinceStartup
     elseif frame == warmUp + frames then
       print(string.format("frame %.9f", (Engine.Time.realtimeSinceStartup - start) / frames))
+      print(string.format("memory %d", scene.memory()))
       Engine.Application.Quit()
     end
   end)

@@ -1,5 +1,7 @@
 #include "platform/render/meshes/Mesh.h"
 
+#include <cstring>
+
 #include "platform/render/meshes/VertexPacker.h"
 
 namespace gannet {
@@ -42,6 +44,7 @@ void Mesh::Clear() {
 void Mesh::Assign(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                   unsigned channels) {
   CheckedCount(std::ssize(vertices), MAX_VERTICES);
+  DropPacked();
   mVertices.assign(vertices.begin(), vertices.end());
   mBoneWeights.clear();
   mChannels = channels;
@@ -52,9 +55,12 @@ void Mesh::Assign(std::span<const Vertex> vertices, std::span<const uint32_t> in
 void Mesh::Exchange(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices,
                     unsigned channels) {
   CheckedCount(std::ssize(vertices), MAX_VERTICES);
+  DropPacked();
   mVertices.swap(vertices);
   mIndices.swap(indices);
   mBoneWeights.clear();
+  mBonePalettes.clear();
+  mBoneBounds.clear();
   mChannels = channels;
   mSubMeshes.assign(1, {0, mIndices.size()});
   MarkVerticesReplaced();
@@ -64,6 +70,44 @@ void Mesh::Exchange(std::vector<Vertex>& vertices, std::vector<uint32_t>& indice
 std::span<Vertex> Mesh::EditVertices() {
   MarkVerticesReplaced();
   return mVertices;
+}
+
+void Mesh::AssignPacked(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                        unsigned channels) {
+  CheckedCount(std::ssize(vertices), MAX_VERTICES);
+  const VertexPacker packer(channels, false);
+  const std::span<const std::byte> packed = packer.Pack(vertices, {});
+  // Memory held for a much larger mesh is given back.
+  if (mPacked.capacity() > 2 * packed.size()) {
+    mPacked = {};
+  }
+  mPacked.assign(packed.begin(), packed.end());
+  mPackedStride = packer.Stride();
+  mPackedChannels = channels;
+  mVertices = {};
+  mBoneWeights.clear();
+  mChannels = channels;
+  MarkVerticesReplaced();
+  SetIndices(indices);
+}
+
+std::span<std::byte> Mesh::EditPacked() {
+  MarkVerticesReplaced();
+  return mPacked;
+}
+
+Vector3 Mesh::PositionAt(size_t index) const {
+  if (mPackedStride == 0) {
+    return mVertices[index].position;
+  }
+  float xyz[3];
+  std::memcpy(xyz, &mPacked[index * mPackedStride], sizeof(xyz));
+  return {xyz[0], xyz[1], xyz[2]};
+}
+
+void Mesh::DropPacked() {
+  mPacked = {};
+  mPackedStride = 0;
 }
 
 void Mesh::SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes) {
@@ -86,6 +130,7 @@ void Mesh::SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh
 }
 
 void Mesh::SetPositions(const std::vector<Vector3>& positions) {
+  DropPacked();
   mVertices.resize(CheckedCount(std::ssize(positions), MAX_VERTICES));
   mBoneWeights.resize(mBoneWeights.empty() ? 0 : positions.size());
   SetChannel(0, positions, [](Vertex& vertex, const Vector3& value) { vertex.position = value; });
@@ -172,11 +217,11 @@ std::vector<Vector2> Mesh::GetUVs(int channel) const {
 
 const Bounds& Mesh::GetBounds() const {
   if (mBoundsAreStale && !mBoundsAreFixed) {
-    Vector3 min = mVertices.empty() ? Vector3(0) : mVertices[0].position;
+    Vector3 min = VertexCount() == 0 ? Vector3(0) : PositionAt(0);
     Vector3 max = min;
-    for (const Vertex& vertex : mVertices) {
-      min = glm::min(min, vertex.position);
-      max = glm::max(max, vertex.position);
+    for (size_t i = 0; i < VertexCount(); ++i) {
+      min = glm::min(min, PositionAt(i));
+      max = glm::max(max, PositionAt(i));
     }
     mBounds = Bounds::MinMax(min, max);
     mBoundsAreStale = false;
@@ -196,7 +241,8 @@ void Mesh::RecalculateBounds() {
 
 void Mesh::RecalculateNormals() {
   std::vector<Vector3> sums(mVertices.size());
-  for (size_t i = 0; IsDrawable() && i + 2 < mIndices.size(); i += 3) {
+  const bool hasVertices = IsDrawable() && mHighestIndex < mVertices.size();
+  for (size_t i = 0; hasVertices && i + 2 < mIndices.size(); i += 3) {
     const auto corner = [&](size_t k) { return mVertices[mIndices[i + k]].position; };
     const Vector3 weighted = Cross(corner(1) - corner(0), corner(2) - corner(0));
     for (size_t k = 0; k < 3; ++k) {
@@ -248,7 +294,10 @@ GpuMesh& Mesh::OnDevice() {
     mOnDevice = GraphicsDevice::Get().CreateMesh();
     mVerticesReplaced = mIndicesReplaced = true;
   }
-  if (mVerticesReplaced) {
+  if (mVerticesReplaced && mPackedStride > 0) {
+    const VertexPacker packer(mPackedChannels, false);
+    mOnDevice->SetVertices(packer.Layout(), packer.Stride(), mPacked);
+  } else if (mVerticesReplaced) {
     const VertexPacker packer(mChannels, !mBoneWeights.empty());
     mOnDevice->SetVertices(packer.Layout(), packer.Stride(), packer.Pack(mVertices, mBoneWeights));
   }

@@ -47,6 +47,17 @@ public:
   // For changing vertices in place, which all go to the device again at the next draw.
   std::span<Vertex> EditVertices();
 
+  // Replaces everything with one sub-mesh that is kept only as the device takes it: interleaved,
+  // with the channels given and no others, in a fraction of the memory. Vertices() is then empty
+  // until the next Assign or SetPositions. A canvas keeps its batches so.
+  void AssignPacked(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                    unsigned channels);
+
+  // Of a packed mesh: its vertices' bytes, PackedStride() to each with the position first, for
+  // moving them in place. They all go to the device again at the next draw.
+  std::span<std::byte> EditPacked();
+  int PackedStride() const { return mPackedStride; }
+
   // Replaces all indices, and drops the bone palettes. Without `subMeshes` they make one.
   void SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes = {});
 
@@ -78,7 +89,7 @@ public:
   // None when the vertices name the bind poses themselves, as they do for up to MAX_BONES bones.
   std::span<const BonePalette> BonePalettes() const { return mBonePalettes; }
   unsigned GetChannels() const { return mChannels; }
-  int GetVertexCount() const { return static_cast<int>(mVertices.size()); }
+  int GetVertexCount() const { return static_cast<int>(VertexCount()); }
   int GetSubMeshCount() const { return static_cast<int>(mSubMeshes.size()); }
 
   // They follow the vertices, except from a `SetBounds` to the next `RecalculateBounds`.
@@ -90,7 +101,7 @@ public:
   // For each bone, at least MAX_BONES of them, the box around the vertices that it moves.
   std::span<const std::optional<Bounds>> BoneBounds() const;
 
-  bool IsDrawable() const { return !mIndices.empty() && mHighestIndex < mVertices.size(); }
+  bool IsDrawable() const { return !mIndices.empty() && mHighestIndex < VertexCount(); }
 
   // For the pipeline: the device's copy, brought up to date.
   GpuMesh& OnDevice();
@@ -108,8 +119,16 @@ private:
   std::vector<T> GetChannel(unsigned channel, Read read) const;
   void MarkVerticesReplaced();
   void MarkIndicesReplaced();
+  size_t VertexCount() const {
+    return mPackedStride > 0 ? mPacked.size() / mPackedStride : mVertices.size();
+  }
+  Vector3 PositionAt(size_t index) const;
+  void DropPacked();
 
   std::vector<Vertex> mVertices;
+  std::vector<std::byte> mPacked;  // in place of mVertices while the stride is not 0
+  int mPackedStride = 0;
+  unsigned mPackedChannels = 0;
   std::vector<uint32_t> mIndices;
   std::vector<SubMesh> mSubMeshes;
   std::vector<BoneWeight> mBoneWeights;

@@ -1,5 +1,7 @@
 #include "platform/ui/canvas/BatchSection.h"
 
+#include <cstring>
+
 #include "platform/base/Console.h"
 #include "platform/base/Scope.h"
 #include "platform/render/materials/Material.h"
@@ -38,16 +40,17 @@ StencilState StencilFor(Role role, uint8_t maskDepth) {
   }
 }
 
-// Places the positions of `from` in `to`, which may be the same, and gives the box that they then
-// fill, or nothing when a position is not finite.
-std::optional<Bounds> MovePositions(std::span<const Vertex> from, std::span<Vertex> to,
+// Moves `count` positions, which `from(i)` reads and `to(i, position)` writes, and gives the box
+// that they then fill, or nothing when a position is not finite.
+template <class From, class To>
+std::optional<Bounds> MovePositions(size_t count, const From& from, const To& to,
                                     const Matrix4x4& matrix) {
   const Vector3 right = matrix[0], up = matrix[1], forward = matrix[2], origin = matrix[3];
   Vector3 min(INFINITY), max(-INFINITY), sum(0);
-  for (size_t i = 0; i < from.size(); ++i) {
-    const Vector3& local = from[i].position;
+  for (size_t i = 0; i < count; ++i) {
+    const Vector3 local = from(i);
     const Vector3 at = right * local.x + up * local.y + forward * local.z + origin;
-    to[i].position = at;
+    to(i, at);
     min = glm::min(min, at);
     max = glm::max(max, at);
     sum += at;
@@ -74,8 +77,12 @@ void TintVertices(std::span<Vertex> vertices, const Color& tint) {
 
 }  // namespace
 
-// The memory that all sections share while they are rebuilt.
+// The memory that all sections share while they are rebuilt. What a section of quads needs is kept
+// for the next; a section of long texts may need many times that, which is given back.
 struct BatchSection::Workspace {
+  static constexpr size_t KEPT_VERTICES = 4 * MAX_ENTRIES;
+  static constexpr size_t KEPT_INDICES = 6 * MAX_ENTRIES;
+
   // For each of `draws`: its triangles, and where its vertices are in `vertices`.
   struct Piece {
     std::span<const uint32_t> indices;
@@ -94,6 +101,10 @@ struct BatchSection::Workspace {
   void Clear() {
     vertices.clear();
     indices.clear();
+    if (vertices.capacity() > KEPT_VERTICES || indices.capacity() > KEPT_INDICES) {
+      vertices.shrink_to_fit();
+      indices.shrink_to_fit();
+    }
     states.clear();
     draws.clear();
     pieces.clear();
@@ -188,18 +199,23 @@ bool BatchSection::Replace() {
   if (!mOneState || mFadedSinceBuild) {
     return false;
   }
-  const std::span<Vertex> vertices = mMesh->EditVertices();
+  const std::span<std::byte> vertices = mMesh->EditPacked();
+  const auto stride = static_cast<size_t>(mMesh->PackedStride());
   for (const uint32_t i : mMoved) {
     const BatchEntry& entry = mEntries[i];
     const Span span = mSpans[i];
     if (!entry.graphic || span.vertexCount == 0 ||
-        entry.graphic->mMesh.Vertices().size() != span.vertexCount) {
+        entry.graphic->mMesh.VertexCount() != span.vertexCount) {
       return false;
     }
     const Graphic& graphic = *entry.graphic;
-    const std::optional<Bounds> box =
-        MovePositions(graphic.mMesh.Vertices(),
-                      vertices.subspan(span.firstVertex, span.vertexCount), mPlacements[i].toRoot);
+    std::byte* const first = &vertices[span.firstVertex * stride];
+    const std::optional<Bounds> box = MovePositions(
+        span.vertexCount, [&mesh = graphic.mMesh](size_t k) { return mesh.PositionAt(k); },
+        [first, stride](size_t k, const Vector3& at) {
+          std::memcpy(first + k * stride, &at, sizeof(at));
+        },
+        mPlacements[i].toRoot);
     if (!box) {
       return false;
     }
@@ -233,25 +249,27 @@ void BatchSection::Rebuild() {
   if (!mMesh) {
     mMesh = Create<Mesh>();
   }
-  mMesh->Assign(work.vertices, work.indices, mChannels);
+  mMesh->AssignPacked(work.vertices, work.indices, mChannels);
 }
 
 void BatchSection::AddEntry(const BatchEntry& entry, const Placement& placement,
                             Workspace& work) const {
   const Graphic& graphic = *entry.graphic;
-  const VertexStream& mesh = graphic.mMesh;
+  const GraphicMesh& mesh = graphic.mMesh;
   const Color tint = graphic.mTint.WithAlpha(graphic.mTint.a * placement.alpha);
-  if (mesh.IndexCount() == 0 || (entry.role == Role::Plain && !(tint.a > 0))) {
+  if (mesh.Indices().empty() || (entry.role == Role::Plain && !(tint.a > 0))) {
     return;
   }
   const size_t first = work.vertices.size();
-  if (first + mesh.Vertices().size() > Mesh::MAX_VERTICES) {
+  if (first + mesh.VertexCount() > Mesh::MAX_VERTICES) {
     Frame::Post([] { Console::LogError("a canvas has too many vertices; some are not drawn"); });
     return;
   }
-  work.vertices.insert(work.vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
+  mesh.AppendTo(work.vertices);
   const std::span<Vertex> vertices = std::span(work.vertices).subspan(first);
-  const std::optional<Bounds> box = MovePositions(vertices, vertices, placement.toRoot);
+  const std::optional<Bounds> box = MovePositions(
+      vertices.size(), [vertices](size_t k) { return vertices[k].position; },
+      [vertices](size_t k, const Vector3& at) { vertices[k].position = at; }, placement.toRoot);
   const Rect flat = box ? Rect::MinMax(box->Min(), box->Max()) : Rect();
   const std::optional<Rect>& clip = graphic.mClipRect;
   const Rect seen = clip ? flat.Intersection(*clip) : flat;

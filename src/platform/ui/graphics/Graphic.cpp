@@ -36,6 +36,11 @@ bool FiltersAccept(const Transform& transform, Vector2 screenPoint, Camera* even
   return accepted;
 }
 
+// Where graphics build their meshes. What a long text needs is not kept for the next.
+struct SharedStream : VertexStream {
+  static constexpr size_t KEPT_VERTICES = 1 << 14;
+};
+
 // A listener may make the graphic dirty again.
 void Announce(const Action& listeners) {
   if (listeners) {
@@ -225,19 +230,34 @@ void Graphic::RebuildNow() {
   }
 }
 
+// The mesh is made in memory that all graphics share, and kept in the smaller form.
 void Graphic::BuildMesh() {
   CanvasUpdate::CountRebuild();
   mSnaps = SnappingRoot(GetCanvas()) != nullptr;
   if (mSnaps) {
     GetTransform().LocalToWorld();  // the next move is announced only once this has been read
   }
-  mMesh.Clear();
-  OnPopulateMesh(mMesh);
-  ForEachOn<BaseMeshEffect>(GetTransform(), [this](BaseMeshEffect& effect) {
-    if (effect.IsActiveAndEnabled()) {
-      effect.ModifyMesh(mMesh);
-    }
+  // A graphic may build another's mesh while it builds its own.
+  static bool sharedInUse = false;
+  VertexStream own;
+  VertexStream& mesh = sharedInUse ? own : Immortal<SharedStream>();
+  const ScopeExit release([&mesh, wasInUse = std::exchange(sharedInUse, true)] {
+    sharedInUse = wasInUse;
+    mesh.Clear(SharedStream::KEPT_VERTICES);
   });
+  // What was made before a failure is kept, as it would be in a mesh of the graphic's own.
+  try {
+    OnPopulateMesh(mesh);
+    ForEachOn<BaseMeshEffect>(GetTransform(), [&mesh](BaseMeshEffect& effect) {
+      if (effect.IsActiveAndEnabled()) {
+        effect.ModifyMesh(mesh);
+      }
+    });
+  } catch (...) {
+    mMesh.Assign(mesh);
+    throw;
+  }
+  mMesh.Assign(mesh);
 }
 
 void Graphic::ApplyTint(Color tint) {

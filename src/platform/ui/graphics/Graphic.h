@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/ui/canvas/RectMask2D.h"
-#include "platform/ui/graphics/VertexStream.h"
+#include "platform/ui/graphics/GraphicMesh.h"
 
 namespace gannet {
 
@@ -56,8 +56,8 @@ public:
   // and no canvas group or filter at or above it objects. Filters may run Lua.
   bool Raycast(Vector2 screenPoint, Camera* eventCamera);
 
-  // As of the last canvas update, after the mesh effects.
-  const VertexStream& GetMesh() const { return mMesh; }
+  // A copy of the mesh as of the last canvas update, after the mesh effects.
+  VertexStream GetMesh() const { return mMesh.ToStream(); }
 
   bool raycastTarget = true;
   Vector4 raycastPadding{0};  // left, bottom, right and top, inwards
@@ -121,7 +121,7 @@ private:
   Ref<Material> mMaterial;
   mutable std::optional<Ref<Canvas>> mCanvas;  // remembered only while it is enabled
 
-  VertexStream mMesh;
+  GraphicMesh mMesh;
   Ref<Texture> mTexture;
   std::optional<Rect> mClipRect;
   BatchPlace mBatchPlace;

@@ -4,9 +4,13 @@
 
 namespace gannet {
 
-void VertexStream::Clear() {
+void VertexStream::Clear(size_t keptVertices) {
   mVertices.clear();
   mIndices.clear();
+  if (mVertices.capacity() > keptVertices) {
+    mVertices.shrink_to_fit();
+    mIndices.shrink_to_fit();
+  }
 }
 
 UIVertex& VertexStream::VertexAt(int index) {

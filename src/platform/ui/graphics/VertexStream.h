@@ -10,13 +10,14 @@
 namespace gannet {
 
 // The mesh of one graphic while it is being built, in the graphic's own space. The graphic fills it
-// and its mesh effects then rework it. Clearing keeps the memory.
+// and its mesh effects then rework it.
 class VertexStream {
 public:
   // Adding more throws: effects multiply a mesh, and a chain of them must not exhaust the memory.
   static constexpr int MAX_VERTICES = 1 << 20;
 
-  void Clear();
+  // Keeps the memory, unless it has room for more than `keptVertices`.
+  void Clear(size_t keptVertices = MAX_VERTICES);
 
   int VertexCount() const { return static_cast<int>(mVertices.size()); }
   int IndexCount() const { return static_cast<int>(mIndices.size()); }

@@ -1,6 +1,24 @@
 #include "platform/ui/text/TextGenerator.h"
 
+#include "platform/base/Scope.h"
+
 namespace gannet {
+namespace {
+
+struct GeneratedQuads : std::vector<UIVertex> {};
+
+void AddQuad(std::vector<UIVertex>& vertices, Font& font, const TextLayout::Line& line,
+             const TextLayout::Item& item) {
+  const GlyphMetrics& box = item.metrics;
+  const GlyphCorners uv = box.hasInk ? font.RequestGlyph(item.glyph) : font.BlankCorners();
+  const Vector2 pen(line.left + item.x, line.top - line.ascent);
+  vertices.push_back(MakeUIVertex(pen + Vector2(box.minX, box.maxY), item.color, uv.topLeft));
+  vertices.push_back(MakeUIVertex(pen + Vector2(box.maxX, box.maxY), item.color, uv.topRight));
+  vertices.push_back(MakeUIVertex(pen + Vector2(box.maxX, box.minY), item.color, uv.bottomRight));
+  vertices.push_back(MakeUIVertex(pen + Vector2(box.minX, box.minY), item.color, uv.bottomLeft));
+}
+
+}  // namespace
 
 void TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings) {
   if (settings.font && settings == mSettings && text == mText) {
@@ -10,7 +28,6 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
   mSettings = settings;
   mLines.clear();
   mCharacters.clear();
-  mVerticesAtlasVersion = -1;
   if (!settings.font) {
     mLayout.Clear();
     return;
@@ -36,26 +53,23 @@ float TextGenerator::GetPreferredHeight(std::string_view text, TextGenerationSet
   return mLayout.Extent().y;
 }
 
-const std::vector<UIVertex>& TextGenerator::Vertices() {
+const std::vector<UIVertex>& TextGenerator::Vertices() const {
+  std::vector<UIVertex>& vertices = Immortal<GeneratedQuads>();
+  vertices.clear();
   Font* font = mSettings.font.Get();
-  if (font && font->AtlasVersion() == mVerticesAtlasVersion) {
-    return mVertices;
-  }
-  mVertices.clear();
   if (!font) {
-    return mVertices;
+    return vertices;
   }
   RequestGlyphs(*font);
-  mVerticesAtlasVersion = font->AtlasVersion();
   for (const TextLayout::Line& line : mLayout.VisibleLines()) {
     for (const TextLayout::Item& item :
          mLayout.Items().subspan(line.begin, line.end - line.begin)) {
       if (item.givesQuad) {
-        AddQuad(*font, line, item);
+        AddQuad(vertices, *font, line, item);
       }
     }
   }
-  return mVertices;
+  return vertices;
 }
 
 // The atlas may grow for any glyph, which changes the texture coordinates of all the others, so
@@ -67,17 +81,6 @@ void TextGenerator::RequestGlyphs(Font& font) const {
       font.RequestGlyph(item.glyph);
     }
   }
-}
-
-void TextGenerator::AddQuad(Font& font, const TextLayout::Line& line,
-                            const TextLayout::Item& item) {
-  const GlyphMetrics& box = item.metrics;
-  const GlyphCorners uv = box.hasInk ? font.RequestGlyph(item.glyph) : font.BlankCorners();
-  const Vector2 pen(line.left + item.x, line.top - line.ascent);
-  mVertices.push_back(MakeUIVertex(pen + Vector2(box.minX, box.maxY), item.color, uv.topLeft));
-  mVertices.push_back(MakeUIVertex(pen + Vector2(box.maxX, box.maxY), item.color, uv.topRight));
-  mVertices.push_back(MakeUIVertex(pen + Vector2(box.maxX, box.minY), item.color, uv.bottomRight));
-  mVertices.push_back(MakeUIVertex(pen + Vector2(box.minX, box.minY), item.color, uv.bottomLeft));
 }
 
 const std::vector<TextCharInfo>& TextGenerator::Characters() {

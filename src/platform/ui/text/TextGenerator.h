@@ -21,7 +21,8 @@ struct TextCharInfo {
 };
 
 // Turns a text into glyph quads. All results are in pixels from the pivot, y up, and describe the
-// last Populate. Only Vertices() rasterises, so trying many sizes is cheap. Each Text owns one.
+// last Populate. Only Vertices() rasterises, so trying many sizes is cheap. Each Text owns one, and
+// keeps the layout but not the quads: the mesh holds those.
 class TextGenerator {
 public:
   // Lays the text out, unless text and settings are those of the last call. Without a font the
@@ -33,8 +34,9 @@ public:
   float GetPreferredHeight(std::string_view text, TextGenerationSettings settings);
 
   // Four to a glyph, in text order: top-left, top-right, bottom-right, bottom-left of its ink box.
-  // CountGlyphs says which characters have one; lines that were cut off have none.
-  const std::vector<UIVertex>& Vertices();
+  // CountGlyphs says which characters have one; lines that were cut off have none. They are made
+  // anew at each call, in memory that all generators share: valid until any generator's next call.
+  const std::vector<UIVertex>& Vertices() const;
 
   // In UTF-16 units of the raw text, tags included: the text's length when all of it fits.
   int CharacterCountVisible() const { return mLayout.VisibleCharacters(); }
@@ -53,15 +55,12 @@ public:
 
 private:
   void RequestGlyphs(Font& font) const;
-  void AddQuad(Font& font, const TextLayout::Line& line, const TextLayout::Item& item);
 
   std::string mText;
   TextGenerationSettings mSettings;
   TextLayout mLayout;
   std::vector<TextLineInfo> mLines;
   std::vector<TextCharInfo> mCharacters;
-  std::vector<UIVertex> mVertices;
-  int mVerticesAtlasVersion = -1;
 };
 
 }  // namespace gannet

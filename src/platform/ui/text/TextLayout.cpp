@@ -122,6 +122,8 @@ int TextLayout::VisibleCharacters() const {
 
 void TextLayout::ReadItems(std::string_view text) {
   mItems.clear();
+  // No more than one item to a byte, so the list never grows past twice its size.
+  mItems.reserve(std::min(text.size(), MAX_ITEMS));
   mCharactersRead = 0;
   StyleStacks styles(mSettings);
   RichTextReader reader(text, mSettings.richText);

@@ -71,7 +71,8 @@ TEST_F(TextTest, IsRasterisedAtTheCanvasScaleButMeasuredInUnits) {
   runtime.Frames(1);
   EXPECT_EQ(text->Generator().FontSizeUsedForBestFit(), 40);
   EXPECT_EQ(text->PreferredWidth(), 40);
-  const auto vertices = text->GetMesh().Vertices();
+  const VertexStream mesh = text->GetMesh();
+  const auto vertices = mesh.Vertices();
   EXPECT_EQ(vertices[4].position.x - vertices[0].position.x, 20);
 
   int notices = 0;

@@ -24,8 +24,8 @@ protected:
 
   static std::vector<UIVertex> MeshOf(const Graphic& graphic) {
     CanvasUpdate::Run();
-    const auto vertices = graphic.GetMesh().Vertices();
-    return {vertices.begin(), vertices.end()};
+    const VertexStream mesh = graphic.GetMesh();
+    return {mesh.Vertices().begin(), mesh.Vertices().end()};
   }
 
   test::Runtime mRuntime;
