@@ -36,6 +36,18 @@ check.case("a translated link is appended once, and is the end of the text", fun
   check.equal(calls, { { 9 } })
 end)
 
+check.case("a translated link that the box cuts off is not underlined", function()
+  local label, handler = texts.new(MultilingualLinkText), texts.recorder()
+  local id = texts.panel(label)
+  XUIText.SetLinkStrInfo(id, 0, 12, 4, handler, 9, false, "")
+  XUIText.LinkText(id, 0, "1\n2\n3\n4\n5\n6\n7\n8\nRead ")
+  label:AddLinkStr()
+  Host.Frames(1)
+  local stretches = {}
+  for line = 1, 8 do stretches[line] = texts.linkOn(label, line) end
+  check.equal(stretches, {})
+end)
+
 check.case("a translation keeps its link on both kinds of link text", function()
   for class, case in pairs({
     [LinkText] = { 20, "Go here", "Go ", "here" },
