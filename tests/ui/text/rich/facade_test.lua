@@ -48,6 +48,18 @@ check.case("a translated link that the box cuts off is not underlined", function
   check.equal(stretches, {})
 end)
 
+check.case("a negative link key lets go of the click function", function()
+  local id = texts.panel(texts.new(MultilingualLinkText))
+  local held = setmetatable({}, { __mode = "v" })
+  for _, key in ipairs({ 12, -1 }) do
+    held[key] = function() end
+    XUIText.SetLinkStrInfo(id, 0, key, 4, held[key], 9, false, "")
+  end
+  collectgarbage()
+  collectgarbage()
+  check.equal({ held[12] ~= nil, held[-1] }, { false, nil })
+end)
+
 check.case("a translation keeps its link on both kinds of link text", function()
   for class, case in pairs({
     [LinkText] = { 20, "Go here", "Go ", "here" },
