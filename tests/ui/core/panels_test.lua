@@ -134,9 +134,25 @@ check.case("a colour animation follows its curve", function()
   check.near(image.color, { r = 0.5, a = 1 }, 0.01)
 end)
 
-check.case("a chat item is placed unseen for a frame, and reused after it is cleared", function()
+local function chatView()
   local view = ui.node(ui.screen(), "Chat", BOX)
-  local chat = ui.add(view, Gannet.ChatScrollRect, { poolTf = ui.node(view, "Pool"), content = ui.node(view, "Content", BOX) })
+  return ui.add(view, Gannet.ChatScrollRect, { poolTf = ui.node(view, "Pool"), content = ui.node(view, "Content", BOX) })
+end
+
+check.case("a chat view makes no items while their template has not been downloaded", function()
+  local chat = chatView()
+  check.equal({ chat:GetMsgPrefab(), chat.poolTf.childCount }, { nil, 0 })
+  check.logged("获取资源chatPrefab失败", 1)
+  check.logged("chat.ab", 1)
+  Host.Frames(1)
+  Gannet.XFile.Copy("remote/chat.ab", Gannet.XFileManager.GetFileOutPackage("chat.ab"))
+  Gannet.XFileManager.Add("chat.ab")
+  check.equal({ chat:GetMsgPrefab() ~= nil, chat.poolTf.childCount }, { true, 20 })
+  chat:ClearAllRes()
+end)
+
+check.case("a chat item is placed unseen for a frame, and reused after it is cleared", function()
+  local chat = chatView()
   local item = chat:GetMsgPrefab()
   local group, destroyed = item:GetComponent(Engine.CanvasGroup), 0
   XUI.Link(item.gameObject, { onDestroy = function() destroyed = destroyed + 1 end }, false)
@@ -150,6 +166,34 @@ check.case("a chat item is placed unseen for a frame, and reused after it is cle
   check.equal({ destroyed, chat.poolTf.childCount, chat:IsShowNewMsg() }, { 1, 20, true })
   for _ = 1, 21 do chat:GetMsgPrefab() end
   check.equal(chat.poolTf.childCount, 40)
+  chat:ClearAllRes()
+  check.equal(chat.poolTf.childCount, 0)
+end)
+
+check.case("a chat view passes over the items that a script has destroyed", function()
+  local chat = chatView()
+  local shown = chat:GetMsgPrefab()
+  Host.Frames(2)
+  local waiting = chat:GetMsgPrefab()
+  local placed = chat:GetMsgPrefab()
+  Host.Frames(1)
+  -- One of each queue, and the oldest idle item.
+  for _, item in ipairs({ shown, waiting, chat:GetMsgPrefab(), chat.poolTf:GetChild(1) }) do
+    Engine.Object.DestroyImmediate(item.gameObject)
+  end
+  local live = chat:GetMsgPrefab()
+  check.equal(live ~= nil and live.transform.parent, chat.poolTf)
+  Host.Frames(2)
+  check.equal({ live.transform.parent, placed.transform.parent, chat.content.childCount }, { chat.content, chat.content, 2 })
+  chat:ClearMsgPrefab(3)
+  check.equal(chat.content.childCount, 0)
+
+  for i = chat.poolTf.childCount - 1, 0, -1 do Engine.Object.DestroyImmediate(chat.poolTf:GetChild(i).gameObject) end
+  local taken = chat:GetMsgPrefab()
+  check.equal({ taken ~= nil, chat.poolTf.childCount }, { true, 20 })
+  Engine.Object.DestroyImmediate(taken.gameObject)
+  Engine.Object.DestroyImmediate(chat.poolTf:GetChild(0).gameObject)
+  chat:ClearCurUseItem()
   chat:ClearAllRes()
   check.equal(chat.poolTf.childCount, 0)
 end)

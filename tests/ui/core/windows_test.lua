@@ -182,6 +182,18 @@ case("a window whose panel was destroyed opens anew", function()
   check.equal({ calls(), sorting(a) }, { "a.awake() a.awake()", { "Pop", 50, 57 } })
 end)
 
+case("a window whose panel was destroyed leaves alone the panel that took its id", function()
+  local a, b = add({ name = "a" }), add({ name = "b" }, "OnButton_Ok")
+  open(a)
+  local id = a.UI_ID
+  XUI.DestroyUI(id)
+  open(b)
+  check.equal(b.UI_ID, id)
+  Manager.Close(a.id)
+  windows.tap(b, "Ok")
+  check.equal(calls(), "b.OnButton_Ok(0)")
+end)
+
 case("whatever the tables do from their functions, the chain holds just the open windows", function()
   math.randomseed(7)
   local all, budget = {}, 0

@@ -92,18 +92,24 @@ case("Lua is asked for the key, then for each argument's nested texts before its
   manager:SetLuaTable({ nativeGetString = function(key) return TEXTS[key][manager:GetLanguageType()] end })
 end)
 
-case("a bad format, a failing table or arguments nested too deeply leave the text", function()
+case("a bad format, a failing table or arguments nested too deeply, too many or too long leave the text", function()
   local keyed, text = label()
-  local chain = FormatParam.New(false, "end")
-  for _ = 1, 70 do
-    local link = FormatParam.New(false, "{0}")
-    link:SetSubFormatParam({ chain })
-    chain = link
+  -- Each level holds the one below `width` times.
+  local function chain(levels, format, width, leaf)
+    local top = FormatParam.New(false, leaf)
+    for _ = 1, levels do
+      local link, list = FormatParam.New(false, format), {}
+      for i = 1, width do list[i] = top end
+      link:SetSubFormatParam(list)
+      top = link
+    end
+    return top
   end
   text.text = "kept"
-  for key, arguments in pairs({ [8] = {}, [9] = {}, [7] = { chain } }) do
-    keyed:FormatSetMultilingualKey(key, arguments)
-    check.logged("key  error  " .. key .. "    ", 1)
+  for _, row in ipairs({ { 8, {} }, { 9, {} }, { 7, { chain(70, "{0}", 1, "end") } },
+    { 7, { chain(16, "{0}{1}", 2, "") } }, { 7, { chain(22, "{0}{0}", 1, "x") } } }) do
+    keyed:FormatSetMultilingualKey(row[1], row[2])
+    check.logged("key  error  " .. row[1] .. "    ", 1)
   end
   check.equal(text.text, "kept")
   Engine.Object.DestroyImmediate(text.gameObject)

@@ -93,6 +93,35 @@ TEST_F(TextMeshes, AShrinkTextFitsByTheLengthOfItsRewrittenText) {
   EXPECT_EQ(output, "<quad image=a size=20 width=2/><quad image=b size=20 width=1/>");
 }
 
+// Its glyphs are capped at the largest size, so its quads must be too.
+TEST_F(TextMeshes, AShrinkTextFitsFromTheLargestGlyphSize) {
+  std::vector<std::vector<UIVertex>> meshes;
+  for (const int largest : {MAX_GLYPH_SIZE, 1000}) {
+    const Ref<ShrinkText> text = Add<ShrinkText>({100, 100});
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(1);
+    text->SetResizeTextMaxSize(largest);
+    text->SetText("田<quad image=a size=600 width=1/>");
+    meshes.push_back(MeshOf(*text));
+    EXPECT_LT(text->Generator().FontSizeUsedForBestFit(), 100);
+  }
+  ASSERT_EQ(meshes[0].size(), 8u);
+  EXPECT_EQ(meshes[1], meshes[0]);
+}
+
+TEST_F(TextMeshes, AShrinkTextWithoutRichTextLeavesLiteralQuadTags) {
+  const Ref<ShrinkText> text = Add<ShrinkText>({300, 60});
+  text->SetSupportRichText(false);
+  text->SetResizeTextForBestFit(true);
+  text->SetResizeTextMinSize(10);
+  text->SetResizeTextMaxSize(30);
+  text->SetText("<quad image=a size=100 width=1/>");
+  const std::vector<UIVertex> mesh = MeshOf(*text);
+
+  EXPECT_LT(text->Generator().FontSizeUsedForBestFit(), 30);
+  EXPECT_EQ(mesh.size(), 29u * 4);  // its characters but the spaces
+}
+
 TEST_F(TextMeshes, AnOutlineWidensAGlyphWithoutScalingIt) {
   const Ref<Text> text = Add<Text>();
   text->SetText("H");
@@ -112,16 +141,20 @@ TEST_F(TextMeshes, AnOutlineWidensAGlyphWithoutScalingIt) {
 TEST_F(TextMeshes, AnAtlasRebuildRestartsATextUnlessItWasSwitchedOff) {
   const Ref<chatText> running = Add<chatText>();
   const Ref<chatText> stopped = Add<chatText>();
+  const Ref<Text> outlined = Add<Text>();
+  outlined->GetGameObject().AddComponent<TextOutline>();
   mRuntime.Frames(1);
   int restarts = 0;
   running->onDirtyMaterial = [&restarts] { ++restarts; };
   Font::textureRebuilt(nullptr);
   stopped->SetEnabled(false);
+  outlined->SetEnabled(false);
   mRuntime.Frames(2);
   EXPECT_EQ(restarts, 0);
   mRuntime.Frames(6);
   EXPECT_GT(restarts, 0);
   EXPECT_FALSE(stopped->IsEnabled());
+  EXPECT_FALSE(outlined->IsEnabled());
   running->onDirtyMaterial = nullptr;
 }
 

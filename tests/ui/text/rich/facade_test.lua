@@ -36,6 +36,30 @@ check.case("a translated link is appended once, and is the end of the text", fun
   check.equal(calls, { { 9 } })
 end)
 
+check.case("a translated link that the box cuts off is not underlined", function()
+  local label, handler = texts.new(MultilingualLinkText), texts.recorder()
+  local id = texts.panel(label)
+  XUIText.SetLinkStrInfo(id, 0, 12, 4, handler, 9, false, "")
+  XUIText.LinkText(id, 0, "1\n2\n3\n4\n5\n6\n7\n8\nRead ")
+  label:AddLinkStr()
+  Host.Frames(1)
+  local stretches = {}
+  for line = 1, 8 do stretches[line] = texts.linkOn(label, line) end
+  check.equal(stretches, {})
+end)
+
+check.case("a negative link key lets go of the click function", function()
+  local id = texts.panel(texts.new(MultilingualLinkText))
+  local held = setmetatable({}, { __mode = "v" })
+  for _, key in ipairs({ 12, -1 }) do
+    held[key] = function() end
+    XUIText.SetLinkStrInfo(id, 0, key, 4, held[key], 9, false, "")
+  end
+  collectgarbage()
+  collectgarbage()
+  check.equal({ held[12] ~= nil, held[-1] }, { false, nil })
+end)
+
 check.case("a translation keeps its link on both kinds of link text", function()
   for class, case in pairs({
     [LinkText] = { 20, "Go here", "Go ", "here" },
@@ -62,6 +86,7 @@ check.case("markers become quad tags in one pass", function()
     { "[#coin][#flat]", false, tag("coin", 32, "1.250") .. tag("flat", 24, "1.000") },
     { "[#[#a][#b]", false, tag("[#a", 24, "1.000") .. tag("b", 24, "1.000") },
     { "[#]", false, "[#]" },
+    { "\xff[#flat]", false, "\u{FFFD}" .. tag("flat", 24, "1.000") },
   }) do
     check.equal(XUIText.ParseLinkImageText(label, case[1], case[2]), case[3])
   end
@@ -87,6 +112,49 @@ check.case("quad images follow links and tags, and are pooled", function()
   Host.Frames(1)
   check.equal({ #texts.images(label), images[1].sprite.name, images[1].transform.localPosition.x }, { 2, "wide", -100000 })
   check.equal({ images[2].enabled, images[2].sprite, images[2]:GetComponent("ImageNode") }, { false })
+end)
+
+check.case("a link image text asks for a missing sprite once per text", function()
+  local label = texts.new(LinkImageText)
+  local id = texts.panel(label)
+  XUIText.SetLinkImageText(id, 0, "a[#lost]")
+  Host.Frames(1)
+  check.logged("lost", 1)
+  for _ = 1, 3 do
+    label:SetVerticesDirty()
+    Host.Frames(2)
+  end
+  check.equal(#check.logged("lost", 0), 0)
+  XUIText.SetLinkImageText(id, 0, "b[#lost]")
+  Host.Frames(1)
+  check.logged("lost", 1)
+end)
+
+check.case("a link image text makes no images while inactive or without rich text", function()
+  local label = texts.new(LinkImageText)
+  label.gameObject:SetActive(false)
+  XUIText.SetLinkImageText(texts.panel(label), 0, "a[#red]")
+  Host.Frames(1)
+  check.equal(#texts.images(label), 0)
+  label.gameObject:SetActive(true)
+  Host.Frames(1)
+  check.equal(#texts.images(label), 1)
+
+  label = texts.new(LinkImageText, { supportRichText = false })
+  XUIText.SetLinkImageText(texts.panel(label), 0, "a[#red]")
+  Host.Frames(1)
+  check.equal(#texts.images(label), 0)
+end)
+
+check.case("a link image text's images move with a new layout of the same text", function()
+  local label = texts.new(LinkImageText)
+  XUIText.SetLinkImageText(texts.panel(label), 0, "abc[#red]")
+  Host.Frames(1)
+  local image = texts.images(label)[1].transform
+  local left = image.localPosition.x
+  label.alignment = Engine.TextAnchor.UpperRight
+  Host.Frames(1)
+  check.near(image.localPosition.x - left, 720 - texts.width("abc田"), 2)
 end)
 
 check.case("a held press repeats until the finger leaves", function()

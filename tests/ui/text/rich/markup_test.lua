@@ -210,6 +210,33 @@ check.case("an image that would be broken moves to the next line, once", functio
   ui_sprite_size_map = nil
 end)
 
+check.case("an image's run is capped, measured at the size drawn, and given no room when cut off", function()
+  local function count(text) return select(2, text:gsub("田", "")) end
+  local BEST_FIT = { resizeTextForBestFit = true, resizeTextMinSize = 10, resizeTextMaxSize = 40 }
+  ui_sprite_size_map = { wide = { w = 1e6, h = 40, s_w = 1e6, s_h = 40 } }
+  local label = texts.new(ImageText)
+  label:SetShowText("a<Image=wide>")
+  check.equal(count(label.text), 256)
+  for _, case in ipairs({
+    -- A font size of 0 means the font's own.
+    { { fontSize = 0 }, 720, "a<Image=red>", "a田田田田" },
+    -- Fitted to 25, the run would be broken.
+    { BEST_FIT, 50, "中文中<Image=red>", "中文中\n田田" },
+  }) do
+    label = texts.new(ImageText, case[1], { 0, 0, case[2], 100 })
+    label:SetShowText(case[3])
+    check.equal(label.text, case[4], case[3])
+  end
+
+  -- Its second line is cut off.
+  ui_sprite_size_map = { wide = { w = 900, h = 40, s_w = 900, s_h = 40 } }
+  label = texts.new(ImageText, {}, { 0, 0, 720, 100 })
+  label:SetShowText("ab<Image=wide>c")
+  Host.Frames(3)
+  check.equal({ label.text:find("\n田", 1, true), texts.images(label)[1].color.a }, { 3, 0 })
+  ui_sprite_size_map = nil
+end)
+
 check.case("a best fit of one size draws at it, and a new one whose largest is below its smallest draws nothing", function()
   local middle = Engine.TextAnchor.MiddleCenter
   for _, case in ipairs({
