@@ -180,7 +180,13 @@ bool BatchSection::UpdatePlacements(const Transform& root) {
       alpha = group != nullptr ? group->InheritedAlpha() : 1;
     }
     const Transform& transform = entry.graphic->GetTransform();
-    transform.LocalToWorld();  // the next move is announced only once this has been read
+    // The next move is announced only once this has been done. A graphic that snaps to pixels
+    // hears of every move in the world, its root's too.
+    if (entry.graphic->mSnaps) {
+      transform.LocalToWorld();
+    } else {
+      transform.ListenForMoveAgainst(root);
+    }
     const Placement placement{RectTransformUtility::MatrixToAncestor(transform, &root), alpha};
     const Placement before = std::exchange(mPlacements[i], placement);
     if (before != placement) {
