@@ -131,17 +131,17 @@ double PeerMemoryRatio(std::string_view scene) {
 }  // namespace
 
 // Nothing drawn: what a frame costs of itself.
-GANNET_BENCH(peer_empty, 1.1) {
+GANNET_BENCH(peer_empty, 1.0) {
   return PeerRatio("empty");
 }
 
 // 2,000 still sprites of one texture and 200 labels: a retained canvas against one drawn anew.
-GANNET_BENCH(peer_still, 1.0) {
+GANNET_BENCH(peer_still, 0.9) {
   return PeerRatio("still");
 }
 
 // The same, with every sprite moved from Lua in every frame.
-GANNET_BENCH(peer_moving, 1.2) {
+GANNET_BENCH(peer_moving, 1.0) {
   return PeerRatio("moving");
 }
 

@@ -141,10 +141,12 @@ void Window::Open(std::string_view title, int width, int height) {
   // Input makes the mouse of the first finger itself.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     ThrowCannotOpen();
   }
+  // On X11, SDL makes the context through GLX where that gives OpenGL ES, and through EGL
+  // otherwise. GLX is left to choose: with Mesa's software driver it shows a frame through shared
+  // memory, where EGL sends the whole picture down the X connection.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

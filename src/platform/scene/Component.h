@@ -59,7 +59,8 @@ protected:
   virtual void OnLayerChanged() {}
 
   // After `WatchTransform`: the object's world placement has changed. It comes once, and not again
-  // before that placement has been read. It must only set dirty marks.
+  // before that placement has been read or `Transform::ListenForMoveAgainst` has been called. It
+  // must only set dirty marks.
   virtual void OnTransformChanged() {}
   void WatchTransform();
 

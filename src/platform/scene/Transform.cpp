@@ -216,13 +216,14 @@ void Transform::SetLocalScale(Vector3 scale) {
   }
 }
 
-// Everything below a stale placement is stale already.
+// Everything below a stale placement is stale already. A move is announced once: until the world
+// placement is read, or a watcher listens again.
 void Transform::MarkWorldStale() {
+  if (mPlacement->isWatched && !std::exchange(mPlacement->moveIsAnnounced, true)) {
+    GetGameObject().Notify(&Component::OnTransformChanged);
+  }
   if (std::exchange(mPlacement->worldIsStale, true)) {
     return;
-  }
-  if (mPlacement->isWatched) {
-    GetGameObject().Notify(&Component::OnTransformChanged);
   }
   for (Transform* child : Children()) {
     child->MarkWorldStale();
@@ -248,8 +249,19 @@ const Matrix4x4& Transform::LocalToWorld() const {
       }
     }
     place.worldIsStale = false;
+    place.moveIsAnnounced = false;
   }
   return place.toWorld;
+}
+
+// A stale transform between this one and the ancestor would not hear its own next move, being
+// stale already, nor pass it down: so only a child of the ancestor is spared the read.
+void Transform::ListenForMoveAgainst(const Transform& ancestor) const {
+  if (mPlacement->parent == &ancestor.GetGameObject()) {
+    mPlacement->moveIsAnnounced = false;
+  } else {
+    LocalToWorld();
+  }
 }
 
 Matrix4x4 Transform::WorldToLocal() const {

@@ -20,6 +20,7 @@ struct Placement {
   Quaternion worldRotation;
   bool worldIsStale = true;
   bool isWatched = false;
+  bool moveIsAnnounced = false;  // watchers have heard of a move, and of none since
   int depth = 0;
 };
 
@@ -81,6 +82,9 @@ public:
   void LookAt(Vector3 point, Vector3 up = UP);
 
   const Matrix4x4& LocalToWorld() const;
+  // For a watcher that places this transform against `ancestor` alone: its next move is announced
+  // again, as after a read of the world placement. Against the parent that costs no matrix.
+  void ListenForMoveAgainst(const Transform& ancestor) const;
   Matrix4x4 WorldToLocal() const;
   Vector3 TransformPoint(Vector3 point) const { return MultiplyPoint(LocalToWorld(), point); }
   Vector3 TransformVector(Vector3 vector) const { return MultiplyVector(LocalToWorld(), vector); }

@@ -180,6 +180,22 @@ check.case("screen positions in shaders count within the camera's rectangle", fu
   end
 end)
 
+check.case("a camera's canvas is hidden by what stands before it and covers what stands behind", function()
+  local camera = stage.reset()
+  local canvas = stage.add(Engine.Canvas, nil, { renderMode = Engine.RenderMode.ScreenSpaceCamera })
+  canvas.worldCamera = camera
+  canvas.planeDistance = 50
+  local image = stage.add(Engine.Image, nil, { color = stage.BLUE }, canvas.gameObject)
+  image.rectTransform.anchorMin, image.rectTransform.anchorMax = at(0, 0), at(1, 1)
+  image.rectTransform.sizeDelta, image.rectTransform.anchoredPosition = at(0, 0), at(0, 0)
+  stage.quad(at(100, 100, -80), stage.RED)
+  stage.quad(at(300, 100, 0), stage.GREEN)
+  Host.Frames(1)
+  check.pixel(100, 100, "#ff0000")
+  check.pixel(300, 100, "#0000ff")
+  check.pixel(500, 100, "#0000ff")
+end)
+
 check.case("a screenshot has the screen's size and is the right way up", function()
   stage.reset().backgroundColor = { r = 0, g = 0, b = 1, a = 0 }
   Host.Resize(360, 640)

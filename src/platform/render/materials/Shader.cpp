@@ -119,6 +119,7 @@ Shader::Variant Shader::Compile(int pass, uint32_t keywordBits, unsigned feature
       features & SKINNED ? fmt::format("#define SKINNED\n#define MAX_BONES {}\n", MAX_BONES) : "";
   source += features & CLIP_RECT ? "#define CLIP_RECT\n" : "";
   source += features & ALPHA_CLIP ? "#define ALPHA_CLIP\n" : "";
+  source += features & GREY ? "#define GREY\n" : "";
   for (size_t i = 0; i < mDefinition.keywords.size(); ++i) {
     if (keywordBits >> i & 1) {
       source += fmt::format("#define {}\n", mDefinition.keywords[i]);

@@ -50,7 +50,8 @@ public:
   static constexpr unsigned SKINNED = 1;     // the vertices follow bones
   static constexpr unsigned CLIP_RECT = 2;   // pixels outside _MeshClipRect are cut away
   static constexpr unsigned ALPHA_CLIP = 4;  // transparent pixels leave the stencil buffer alone
-  static constexpr unsigned FEATURE_COUNT = 3;
+  static constexpr unsigned GREY = 8;        // the UI's image shaders turn pixels grey
+  static constexpr unsigned FEATURE_COUNT = 4;
 
   // For the pipeline. `features` has the bits above. A compiler error is logged once.
   const Variant& GetVariant(int pass, const StringSet& materialKeywords, unsigned features);

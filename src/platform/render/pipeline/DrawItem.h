@@ -38,6 +38,9 @@ struct DrawItem {
   bool alphaClip = false;  // transparent pixels leave the stencil buffer alone
   bool colorWrite = true;
   StencilState stencil;  // unless disabled, it replaces the shader's
+  // False where no vertex has the colour that asks the UI's image shaders for grey, as a canvas
+  // knows of its batches. They then grey pixels only where _Gray or _IsGray asks.
+  bool mayHaveGreyVertices = true;
 
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 

@@ -98,14 +98,15 @@ void Painter::Draw(const DrawItem& item, int pass) {
 
 bool Painter::DrawPass(const DrawItem& item, int pass) {
   Shader& shader = item.material->GetShader();
+  mInputs.SetItem(item);
   const unsigned features = (item.bones.empty() ? 0u : Shader::SKINNED) |
                             (item.clipRect ? Shader::CLIP_RECT : 0u) |
-                            (item.alphaClip ? Shader::ALPHA_CLIP : 0u);
+                            (item.alphaClip ? Shader::ALPHA_CLIP : 0u) |
+                            (item.mayHaveGreyVertices || mInputs.AsksGrey() ? Shader::GREY : 0u);
   const Shader::Variant& variant = shader.GetVariant(pass, item.material->Keywords(), features);
   if (!variant.program) {
     return false;
   }
-  mInputs.SetItem(item);
   mValues.clear();
   const std::vector<GpuProgram::Uniform>& uniforms = variant.program->Uniforms();
   for (size_t i = 0; i < uniforms.size(); ++i) {

@@ -157,6 +157,18 @@ std::array<const PropertySheet*, 5> ShaderInputs::Sheets() const {
   return {mItem->slotProperties, mItem->properties, mItem->material, &mScene, &Shader::Globals()};
 }
 
+bool ShaderInputs::AsksGrey() const {
+  static const PropertyId GRAY("_Gray");
+  static const PropertyId IS_GRAY("_IsGray");
+  const PropertySheet& defaults = *mItem->material->GetShader().Defaults();
+  return std::ranges::any_of(std::array{GRAY, IS_GRAY}, [&](PropertyId id) {
+    const PropertyValue* value = FindNumbers(id);
+    value = value ? value : defaults.Find(id);
+    // As the shader's clamp reads it, NaN asks for nothing.
+    return value && value->numbers.x > 0;
+  });
+}
+
 const PropertyValue* ShaderInputs::FindNumbers(PropertyId id) const {
   for (const PropertySheet* sheet : Sheets()) {
     const PropertyValue* value = sheet ? sheet->Find(id) : nullptr;

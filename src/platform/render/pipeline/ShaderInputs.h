@@ -25,6 +25,8 @@ public:
   // A plain texture stands in for one that is not set.
   Texture& TextureOf(PropertyId id) const;
   RenderState StateOf(const ShaderPass& pass) const;
+  // Whether _Gray or _IsGray asks the UI's image shaders for grey in every pixel.
+  bool AsksGrey() const;
 
 private:
   void Provide(const char* name, std::span<const float> numbers);

@@ -59,6 +59,14 @@ std::optional<Bounds> MovePositions(size_t count, const From& from, const To& to
                                               : std::nullopt;
 }
 
+// The colour by which the image shaders of the UI take a vertex as asking for grey: (7, light, 0)
+// or (1, light, 0), in bytes.
+bool HasGreyVertices(std::span<const Vertex> vertices) {
+  return std::ranges::any_of(vertices, [](const Vertex& vertex) {
+    return vertex.color.b == 0 && (vertex.color.r == 7 || vertex.color.r == 1);
+  });
+}
+
 void TintVertices(std::span<Vertex> vertices, const Color& tint) {
   if (tint == Color::WHITE) {
     return;
@@ -87,6 +95,7 @@ struct BatchSection::Workspace {
   struct Piece {
     std::span<const uint32_t> indices;
     uint32_t firstVertex;
+    bool hasGreyVertices;
   };
 
   int StateIndex(const DrawState& state) {
@@ -148,7 +157,7 @@ void BatchSection::Submit(const Matrix4x4& rootToWorld, DrawList& list) const {
   DrawItem item;
   item.mesh = mMesh;
   item.objectToWorld = rootToWorld;
-  for (const auto& [state, firstIndex, indexCount] : mBatches) {
+  for (const auto& [state, firstIndex, indexCount, hasGreyVertices] : mBatches) {
     item.firstIndex = firstIndex;
     item.indexCount = indexCount;
     item.material = state.material ? state.material.Get() : &Material::DefaultUI();
@@ -157,6 +166,7 @@ void BatchSection::Submit(const Matrix4x4& rootToWorld, DrawList& list) const {
     item.alphaClip = state.role != Role::Plain;
     item.colorWrite = state.role == Role::Plain || state.role == Role::ShownMask;
     item.stencil = StencilFor(state.role, state.maskDepth);
+    item.mayHaveGreyVertices = hasGreyVertices;
     list.Add(item);
   }
 }
@@ -181,7 +191,13 @@ bool BatchSection::UpdatePlacements(const Transform& root) {
       alpha = group != nullptr ? group->InheritedAlpha() : 1;
     }
     const Transform& transform = entry.graphic->GetTransform();
-    transform.LocalToWorld();  // the next move is announced only once this has been read
+    // The next move is announced only once this has been done. A graphic that snaps to pixels
+    // hears of every move in the world, its root's too.
+    if (entry.graphic->mSnaps) {
+      transform.LocalToWorld();
+    } else {
+      transform.ListenForMoveAgainst(root);
+    }
     const Placement placement{RectTransformUtility::MatrixToAncestor(transform, &root), alpha};
     const Placement before = std::exchange(mPlacements[i], placement);
     if (before != placement) {
@@ -285,7 +301,7 @@ void BatchSection::AddEntry(const BatchEntry& entry, const Placement& placement,
   const int state =
       work.StateIndex({graphic.mMaterial, graphic.mTexture, clip, entry.role, entry.maskDepth});
   work.draws.push_back({inPlane ? seen : EVERYWHERE, state});
-  work.pieces.push_back({mesh.Indices(), static_cast<uint32_t>(first)});
+  work.pieces.push_back({mesh.Indices(), static_cast<uint32_t>(first), HasGreyVertices(vertices)});
 }
 
 void BatchSection::AssembleBatches(Workspace& work) {
@@ -297,6 +313,7 @@ void BatchSection::AssembleBatches(Workspace& work) {
       batch.state = work.states[work.draws[i].state];
     }
     batch.indexCount += work.pieces[i].indices.size();
+    batch.hasGreyVertices |= work.pieces[i].hasGreyVertices;
   }
   size_t total = 0;
   for (Batch& batch : mBatches) {

@@ -71,6 +71,7 @@ private:
     DrawState state;
     size_t firstIndex = 0;
     size_t indexCount = 0;
+    bool hasGreyVertices = false;  // the image shaders need their grey in it
   };
 
   // Where an entry's vertices are in the mesh; none when it is not drawn.

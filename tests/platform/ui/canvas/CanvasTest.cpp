@@ -175,6 +175,22 @@ TEST_F(CanvasTest, AMovedGraphicIsPlacedAnewOrItsSectionRebuilt) {
   EXPECT_EQ(moved(*faded, 40, "00f 000"), 0);
 }
 
+// A graphic follows every move, its own or one of a parent between it and the canvas, in each frame
+// after the last, whether or not anything read its place in the world meanwhile.
+TEST_F(CanvasTest, AGraphicFollowsEveryMoveOfItsOwnOrOfAParent) {
+  const Ref<Image> plain = AddBox(*canvas, Color::GREEN, {0, 0, 10, 10});
+  const Ref<RectTransform> holder = Add<RectTransform>(*canvas, {0, 50, 10, 10});
+  AddBox(*holder, Color::RED, {0, 0, 10, 10});
+  for (const int x : {20, 40, 60, 0}) {
+    plain->GetRectTransform().SetAnchoredPosition({x + 5.0f, 5});
+    EXPECT_EQ(ColorsAt({{x + 5, 5}, {65, 5}}), x == 60 ? "0f0 0f0" : "0f0 000") << x;
+  }
+  for (const int x : {20, 40, 60, 0}) {
+    holder->SetAnchoredPosition({x + 5.0f, 55});
+    EXPECT_EQ(ColorsAt({{x + 5, 55}, {65, 55}}), x == 60 ? "f00 f00" : "f00 000") << x;
+  }
+}
+
 template <class T>
 void Toggle(GameObject& object) {
   if (const Ref<T> component = object.GetComponent<T>()) {

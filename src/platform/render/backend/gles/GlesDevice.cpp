@@ -205,7 +205,17 @@ void GlesDevice::Draw(const DrawCall& call) {
   if (call.coversViewport) {
     mPassPixels.copied += Area(mViewport);
   }
-  Apply(call.state);
+  // A test that every pixel passes is left out, which a rasteriser in software would pay for in
+  // each pixel: one that writes nothing and lets all through, or lets through whatever is not
+  // beyond the far plane while the depth there is still that of a clear. So UI drawn over a cleared
+  // depth buffer reads no depth.
+  RenderState state = call.state;
+  const bool depthIsClear = mClearDepth && Contains(*mClearDepth, mViewport);
+  if (!state.depthWrite && (state.depthTest == CompareFunction::Always ||
+                            (state.depthTest == CompareFunction::LessEqual && depthIsClear))) {
+    state.depthTest = CompareFunction::Disabled;
+  }
+  Apply(state);
   static_cast<GlesProgram&>(call.program).Use(call.uniforms);
   static_cast<GlesMesh&>(call.mesh).Draw(call.firstIndex, call.indexCount);
 }

@@ -7,7 +7,9 @@
 
 VARYING vec2 vUv;
 VARYING vec4 vColor;
+#ifdef GREY
 VARYING float vGrey;
+#endif
 
 #ifdef VERTEX
 // A vertex colour of (7, light, 0) or (1, light, 0), in bytes, asks for grey without a material
@@ -30,13 +32,18 @@ void main() {
   vUv = MoveUv(aUv0.xy);
   bool marked = IsGreyMarker(aColor);
   vColor = (marked ? vec4(vec3(1.0 + aColor.g), aColor.a) : aColor) * _Color;
+#ifdef GREY
   vGrey = marked ? 1.0 : clamp(max(_Gray, _IsGray), 0.0, 1.0);
+#endif
 }
 #endif
 
 #ifdef FRAGMENT
 void main() {
   vec4 color = texture(_MainTex, vUv) * vColor;
-  WriteUiColor(vec4(Grey(color.rgb, vGrey), color.a));
+#ifdef GREY
+  color.rgb = Grey(color.rgb, vGrey);
+#endif
+  WriteUiColor(color);
 }
 #endif
