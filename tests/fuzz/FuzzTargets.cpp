@@ -8,25 +8,38 @@
 #include "maps/search/HexAStar.h"
 #include "net/XUtility.h"
 #include "net/tcp/XNetwork.h"
+#include "platform/anim/skeleton/SkeletonAnimation.h"
+#include "platform/anim/skeleton/SkeletonDataAsset.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetBundleManifest.h"
 #include "platform/assets/AssetDecoders.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Scope.h"
+#include "platform/host/Screen.h"
 #include "platform/host/phone/PhoneMessages.h"
 #include "platform/io/Gzip.h"
 #include "platform/io/Json.h"
 #include "platform/io/ZipReader.h"
 #include "platform/io/ZipWriter.h"
+#include "platform/media/decoding/SoundDecoder.h"
+#include "platform/media/decoding/VideoDecoder.h"
+#include "platform/render/Camera.h"
+#include "platform/render/pipeline/Graphics.h"
+#include "platform/render/renderers/SpriteRenderer.h"
+#include "platform/render/textures/Bitmap.h"
+#include "platform/render/textures/SpriteAtlas.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/events/EventHandlers.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/Font.h"
 #include "platform/ui/text/Text.h"
 #include "resources/archives/GZipFile.h"
 #include "resources/bundles/XAssetBundleManifest.h"
 #include "resources/downloads/FileList.h"
 #include "support/LoopbackPort.h"
+#include "support/Paths.h"
 #include "support/Runtime.h"
 
 namespace gannet::test {
@@ -250,11 +263,186 @@ void PlatformMessage(Bytes bytes) {
   SendPlatformMessage(bytes);
 }
 
+// A picture that decodes has as many pixels as it claims, and one of moderate size comes back the
+// same from a PNG file.
+void Picture(Bytes bytes) {
+  constexpr int MAX_ROUND_TRIP = 1 << 20;
+  const Bitmap bitmap = DecodeImage(bytes);
+  if (bitmap.pixels.size() != std::size_t{4} * bitmap.width * bitmap.height ||
+      (bitmap.width * bitmap.height <= MAX_ROUND_TRIP &&
+       DecodeImage(EncodePng(bitmap)).pixels != bitmap.pixels)) {
+    throw std::logic_error("a decoded picture is not what it claims");
+  }
+  Create<Texture2D>(bitmap);
+}
+
+// A file of the tests' content, which a target puts beside the input.
+std::string Resource(const std::string& path) {
+  static std::map<std::string, std::string> read;
+  auto [at, isNew] = read.try_emplace(path);
+  if (isNew) {
+    at->second = files::Read(SourcePath("tests/" + path));
+  }
+  return at->second;
+}
+
+// A bundle of the input, under that name, and of resources of the tests under their own names.
+class InputBundle {
+public:
+  InputBundle(const std::string& name, Bytes bytes, std::initializer_list<std::string> resources) {
+    ZipWriter zip;
+    zip.Add(name, bytes, ZipWriter::Method::Store);
+    for (const std::string& path : resources) {
+      zip.Add(std::string(files::Name(path)), Resource(path), ZipWriter::Method::Store);
+    }
+    mBundle = AssetBundle::LoadFromMemory("fuzz", zip.Finish());
+  }
+  ~InputBundle() { mBundle->Unload(true); }
+  InputBundle(const InputBundle&) = delete;
+  InputBundle& operator=(const InputBundle&) = delete;
+
+  AssetBundle* operator->() const { return mBundle.Get(); }
+
+private:
+  Ref<AssetBundle> mBundle;
+};
+
+// Draws a frame of what is in the scene, as a small screen shows it.
+void Draw() {
+  static bool placed = false;
+  if (!placed) {
+    Screen::Resize(64, 64);
+    const Ref<GameObject> eye = Create<GameObject>("Eye");
+    eye->AddComponent<Camera>();
+    eye->GetTransform().SetPosition({0, 0, -4});
+    placed = true;
+  }
+  gRuntime->Frames(2);
+  DestroyImmediate(Graphics::CaptureScreenshotAsTexture());
+}
+
+// Each template of the file, live and drawn, with its animations running.
+void ModelFileTarget(const std::string& name, Bytes bytes) {
+  const InputBundle bundle(name, bytes, {"platform/render/content/resources/corners.png"});
+  for (const Ref<Object>& asset : bundle->LoadAllAssets(&TypeOf<GameObject>())) {
+    const Ref<GameObject> copy = Instantiate(*asset.As<GameObject>());
+    const ScopeExit destroy([&] { DestroyImmediate(copy); });
+    Draw();
+  }
+}
+
+void TextModel(Bytes bytes) {
+  ModelFileTarget("Fuzz.gltf", bytes);
+}
+
+void BinaryModel(Bytes bytes) {
+  ModelFileTarget("Fuzz.glb", bytes);
+}
+
+void Sound(Bytes bytes) {
+  DecodeSound(std::make_shared<const std::string>(bytes));
+}
+
+// Every picture from the start to the end and one back, and the sound.
+void Video(Bytes bytes) {
+  const auto shared = std::make_shared<const std::string>(bytes);
+  Try([&] { DecodeSound(shared); });
+  VideoDecoder video(shared);
+  const double step = video.FrameRate() > 0 ? 1 / std::min(video.FrameRate(), 240.0) : 0.04;
+  for (int frame = 0; frame < 200 && frame * step <= video.Length() + step; ++frame) {
+    video.MoveTo(frame * step);
+  }
+  video.MoveTo(0);
+  if (video.Pixels().size() != std::size_t{4} * video.Width() * video.Height()) {
+    throw std::logic_error("a video picture is not of the video's size");
+  }
+}
+
+// Laid out in text of each style and drawn, in letters that the seeds have and others.
+void FontFile(Bytes bytes) {
+  const Ref<Font> font = Create<Font>(bytes, 12);
+  for (const FontStyle style : {FontStyle::Normal, FontStyle::Bold, FontStyle::Italic}) {
+    font->RequestCharactersInTexture("ABCZ\u00e9\u0416\u6f22\U0001F600", 0, style);
+  }
+  font->Ascent(40);
+  font->LineHeight(40);
+  const Ref<GameObject> canvas = gRuntime->Spawn(R"({"components": [{"type": "Canvas"}]})");
+  const ScopeExit destroy([&] { DestroyImmediate(canvas); });
+  const Ref<GameObject> object =
+      gRuntime->Spawn(R"({"components": [{"type": "RectTransform", "sizeDelta": [64, 64]}]})",
+                      &canvas->GetTransform());
+  const Ref<Text> text = object->AddComponent<Text>();
+  text->SetFont(font.Get());
+  text->SetText("CAB \u6f22\u5b57 <b>BA</b> <i>AC</i> <size=90>CC</size>");
+  Draw();
+}
+
+// Each animation of the skeleton played on a skeleton in the world.
+void Skeleton(Bytes bytes) {
+  const InputBundle bundle("fuzz.skeleton.json", bytes,
+                           {"platform/anim/content/resources/patches.png"});
+  const Ref<SkeletonDataAsset> data = bundle->LoadAsset<SkeletonDataAsset>("fuzz");
+  if (!data) {
+    return;
+  }
+  const Ref<GameObject> object = Create<GameObject>("Skeleton");
+  const ScopeExit destroy([&] { DestroyImmediate(object); });
+  const Ref<SkeletonAnimation> skeleton = object->AddComponent<SkeletonAnimation>();
+  skeleton->SetSkeletonDataAsset(data.Get());
+  Draw();
+  for (const SkeletonClip& clip : data->data->animations) {
+    skeleton->SetAnimationName(clip.name);
+    Draw();
+  }
+}
+
+// Every sprite drawn in the world and on a canvas.
+void ShowSprites(const std::vector<Ref<Object>>& sprites) {
+  const Ref<GameObject> canvas = gRuntime->Spawn(R"({"components": [{"type": "Canvas"}]})");
+  const ScopeExit destroy([&] { DestroyImmediate(canvas); });
+  for (const Ref<Object>& sprite : sprites) {
+    const Ref<GameObject> object = Create<GameObject>("Sprite");
+    object->GetTransform().SetParent(&canvas->GetTransform());
+    object->AddComponent<SpriteRenderer>()->sprite = sprite.As<Sprite>();
+    gRuntime
+        ->Spawn(R"({"components": [{"type": "RectTransform", "sizeDelta": [64, 64]}]})",
+                &canvas->GetTransform())
+        ->AddComponent<Image>()
+        ->SetSprite(sprite.As<Sprite>().Get());
+  }
+  Draw();
+}
+
+void Atlas(Bytes bytes) {
+  const InputBundle bundle("fuzz.atlas.json", bytes,
+                           {"platform/render/content/resources/corners.png"});
+  ShowSprites(bundle->LoadAllAssets(&TypeOf<Sprite>()));
+}
+
+// A sprite that asks for its atlas, which is in the same bundle.
+void LateSprite(Bytes bytes) {
+  const InputBundle bundle("fuzz.sprite.json", bytes,
+                           {"platform/render/content/resources/corners.png",
+                            "platform/render/content/resources/Tiles.atlas.json"});
+  const Ref<Object> atlas = bundle->LoadAsset("Tiles", &TypeOf<SpriteAtlas>());
+  const auto saved = std::exchange(
+      SpriteAtlas::atlasRequested,
+      [&](const std::string&, const SpriteAtlas::Answer& give) { give(atlas.As<SpriteAtlas>()); });
+  const ScopeExit restore([&] { SpriteAtlas::atlasRequested = saved; });
+  ShowSprites(bundle->LoadAllAssets(&TypeOf<Sprite>()));
+}
+
 const std::map<std::string, void (*)(Bytes)>& Targets() {
   static const std::map<std::string, void (*)(Bytes)> targets = {
-      {"frames", Frames}, {"bundle", Bundle},          {"template", Template},
-      {"lists", Lists},   {"archive", Archive},        {"map", MapFile},
-      {"markup", Markup}, {"message", PlatformMessage}};
+      {"frames", Frames},     {"bundle", Bundle},
+      {"template", Template}, {"lists", Lists},
+      {"archive", Archive},   {"map", MapFile},
+      {"markup", Markup},     {"message", PlatformMessage},
+      {"png", Picture},       {"jpeg", Picture},
+      {"gltf", TextModel},    {"glb", BinaryModel},
+      {"sound", Sound},       {"video", Video},
+      {"font", FontFile},     {"skeleton", Skeleton},
+      {"atlas", Atlas},       {"sprite", LateSprite}};
   return targets;
 }
 
@@ -283,11 +471,15 @@ void StartRuntime() {
 
 }  // namespace
 
-void RunFuzzTarget(const std::string& target, std::string_view bytes) {
-  const auto run = Targets().at(target);
+void StartFuzzTargets() {
   if (gRuntime == nullptr) {
     StartRuntime();
   }
+}
+
+void RunFuzzTarget(const std::string& target, std::string_view bytes) {
+  const auto run = Targets().at(target);
+  StartFuzzTargets();
   Try([&] { run(std::string(bytes)); });
   gRuntime->Frames(1);
   gRuntime->TakeErrors();
