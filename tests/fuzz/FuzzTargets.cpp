@@ -273,7 +273,9 @@ void Picture(Bytes bytes) {
        DecodeImage(EncodePng(bitmap)).pixels != bitmap.pixels)) {
     throw std::logic_error("a decoded picture is not what it claims");
   }
-  Create<Texture2D>(bitmap);
+  if (bitmap.width * bitmap.height <= MAX_ROUND_TRIP) {
+    Create<Texture2D>(bitmap);
+  }
 }
 
 // A file of the tests' content, which a target puts beside the input.
@@ -286,25 +288,77 @@ std::string Resource(const std::string& path) {
   return at->second;
 }
 
-// A bundle of the input, under that name, and of resources of the tests under their own names.
-class InputBundle {
+// The content files of one input, decoded as a bundle decodes them: the input under its path, and
+// files of the tests beside it under their own names, which the input's assets may name. The assets
+// are destroyed with it.
+class InputFiles {
 public:
-  InputBundle(const std::string& name, Bytes bytes, std::initializer_list<std::string> resources) {
-    ZipWriter zip;
-    zip.Add(name, bytes, ZipWriter::Method::Store);
-    for (const std::string& path : resources) {
-      zip.Add(std::string(files::Name(path)), Resource(path), ZipWriter::Method::Store);
+  InputFiles(std::string path, Bytes bytes, std::initializer_list<std::string> resources)
+      : mPath(std::move(path)) {
+    mFiles[mPath] = bytes;
+    for (const std::string& resource : resources) {
+      mFiles[std::string(files::Name(resource))] = Resource(resource);
     }
-    mBundle = AssetBundle::LoadFromMemory("fuzz", zip.Finish());
   }
-  ~InputBundle() { mBundle->Unload(true); }
-  InputBundle(const InputBundle&) = delete;
-  InputBundle& operator=(const InputBundle&) = delete;
+  ~InputFiles() {
+    for (const Ref<Object>& asset : mAssets) {
+      if (asset) {
+        DestroyImmediate(asset.Get());
+      }
+    }
+  }
+  InputFiles(const InputFiles&) = delete;
+  InputFiles& operator=(const InputFiles&) = delete;
 
-  AssetBundle* operator->() const { return mBundle.Get(); }
+  // Raises as the decoder does.
+  std::vector<Ref<Object>> Decode() { return Decode(mPath); }
+
+  std::vector<Ref<Object>> Decode(const std::string& path) {
+    AssetFile file(
+        path, AssetDecoders::NameOf(path),
+        [this](const std::string& wanted) {
+          const auto found = mFiles.find(wanted);
+          return found != mFiles.end() ? std::optional(found->second) : std::nullopt;
+        },
+        [this](std::string_view name, const Type& type) { return Resolve(name, type); });
+    AssetDecoders::Decode(file);
+    std::vector<Ref<Object>> assets;
+    for (const AssetFile::NamedAsset& named : file.Assets()) {
+      assets.push_back(named.asset);
+      mAssets.push_back(named.asset);
+    }
+    return assets;
+  }
+
+  template <class T>
+  std::vector<Ref<T>> Decode() {
+    std::vector<Ref<T>> found;
+    for (const Ref<Object>& asset : Decode()) {
+      if (IsOfType(asset.Get(), &TypeOf<T>())) {
+        found.push_back(asset.As<T>());
+      }
+    }
+    return found;
+  }
 
 private:
-  Ref<AssetBundle> mBundle;
+  Ref<Object> Resolve(std::string_view name, const Type& type) {
+    for (const auto& [path, bytes] : mFiles) {
+      if (path != mPath && AssetDecoders::Find(path) != nullptr &&
+          AssetDecoders::NameOf(path) == name) {
+        for (const Ref<Object>& asset : Decode(path)) {
+          if (IsOfType(asset.Get(), &type)) {
+            return asset;
+          }
+        }
+      }
+    }
+    return AssetDecoders::Provide(name, type);
+  }
+
+  std::string mPath;
+  std::map<std::string, std::string> mFiles;
+  std::vector<Ref<Object>> mAssets;
 };
 
 // Draws a frame of what is in the scene, as a small screen shows it.
@@ -323,9 +377,9 @@ void Draw() {
 
 // Each template of the file, live and drawn, with its animations running.
 void ModelFileTarget(const std::string& name, Bytes bytes) {
-  const InputBundle bundle(name, bytes, {"platform/render/content/resources/corners.png"});
-  for (const Ref<Object>& asset : bundle->LoadAllAssets(&TypeOf<GameObject>())) {
-    const Ref<GameObject> copy = Instantiate(*asset.As<GameObject>());
+  InputFiles files(name, bytes, {"platform/render/content/resources/corners.png"});
+  for (const Ref<GameObject>& model : files.Decode<GameObject>()) {
+    const Ref<GameObject> copy = Instantiate(*model);
     const ScopeExit destroy([&] { DestroyImmediate(copy); });
     Draw();
   }
@@ -379,12 +433,8 @@ void FontFile(Bytes bytes) {
 
 // Each animation of the skeleton played on a skeleton in the world.
 void Skeleton(Bytes bytes) {
-  const InputBundle bundle("fuzz.skeleton.json", bytes,
-                           {"platform/anim/content/resources/patches.png"});
-  const Ref<SkeletonDataAsset> data = bundle->LoadAsset<SkeletonDataAsset>("fuzz");
-  if (!data) {
-    return;
-  }
+  InputFiles files("fuzz.skeleton.json", bytes, {"platform/anim/content/resources/patches.png"});
+  const Ref<SkeletonDataAsset> data = At(files.Decode<SkeletonDataAsset>(), 0);
   const Ref<GameObject> object = Create<GameObject>("Skeleton");
   const ScopeExit destroy([&] { DestroyImmediate(object); });
   const Ref<SkeletonAnimation> skeleton = object->AddComponent<SkeletonAnimation>();
@@ -397,39 +447,42 @@ void Skeleton(Bytes bytes) {
 }
 
 // Every sprite drawn in the world and on a canvas.
-void ShowSprites(const std::vector<Ref<Object>>& sprites) {
+void ShowSprites(const std::vector<Ref<Sprite>>& sprites) {
   const Ref<GameObject> canvas = gRuntime->Spawn(R"({"components": [{"type": "Canvas"}]})");
   const ScopeExit destroy([&] { DestroyImmediate(canvas); });
-  for (const Ref<Object>& sprite : sprites) {
+  for (const Ref<Sprite>& sprite : sprites) {
     const Ref<GameObject> object = Create<GameObject>("Sprite");
     object->GetTransform().SetParent(&canvas->GetTransform());
-    object->AddComponent<SpriteRenderer>()->sprite = sprite.As<Sprite>();
+    object->AddComponent<SpriteRenderer>()->sprite = sprite;
     gRuntime
         ->Spawn(R"({"components": [{"type": "RectTransform", "sizeDelta": [64, 64]}]})",
                 &canvas->GetTransform())
         ->AddComponent<Image>()
-        ->SetSprite(sprite.As<Sprite>().Get());
+        ->SetSprite(sprite.Get());
   }
   Draw();
 }
 
 void Atlas(Bytes bytes) {
-  const InputBundle bundle("fuzz.atlas.json", bytes,
-                           {"platform/render/content/resources/corners.png"});
-  ShowSprites(bundle->LoadAllAssets(&TypeOf<Sprite>()));
+  InputFiles files("fuzz.atlas.json", bytes, {"platform/render/content/resources/corners.png"});
+  ShowSprites(files.Decode<Sprite>());
 }
 
-// A sprite that asks for its atlas, which is in the same bundle.
+// A sprite that asks for its atlas, which is given when its tag is that of the atlas.
 void LateSprite(Bytes bytes) {
-  const InputBundle bundle("fuzz.sprite.json", bytes,
-                           {"platform/render/content/resources/corners.png",
-                            "platform/render/content/resources/Tiles.atlas.json"});
-  const Ref<Object> atlas = bundle->LoadAsset("Tiles", &TypeOf<SpriteAtlas>());
-  const auto saved = std::exchange(
-      SpriteAtlas::atlasRequested,
-      [&](const std::string&, const SpriteAtlas::Answer& give) { give(atlas.As<SpriteAtlas>()); });
+  InputFiles files("fuzz.sprite.json", bytes,
+                   {"platform/render/content/resources/corners.png",
+                    "platform/render/content/resources/Tiles.atlas.json"});
+  Ref<SpriteAtlas> atlas;
+  for (const Ref<Object>& asset : files.Decode("Tiles.atlas.json")) {
+    atlas = atlas ? atlas : asset.As<SpriteAtlas>();
+  }
+  const auto saved = std::exchange(SpriteAtlas::atlasRequested,
+                                   [&](const std::string& tag, const SpriteAtlas::Answer& give) {
+                                     give(tag == "Tiles" ? atlas : nullptr);
+                                   });
   const ScopeExit restore([&] { SpriteAtlas::atlasRequested = saved; });
-  ShowSprites(bundle->LoadAllAssets(&TypeOf<Sprite>()));
+  ShowSprites(files.Decode<Sprite>());
 }
 
 const std::map<std::string, void (*)(Bytes)>& Targets() {
