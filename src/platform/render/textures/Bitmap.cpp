@@ -79,6 +79,23 @@ void CheckPngDataSize(std::string_view file, std::uint32_t width, std::uint32_t 
   }
 }
 
+// Every chunk up to the end must lie inside the file. The library would allocate the length that a
+// damaged chunk claims before it finds the data missing.
+void CheckPngChunks(std::string_view file) {
+  constexpr std::size_t CHUNK_FRAME = 12;  // length, type and CRC
+  for (std::size_t at = PNG_SIGNATURE.size(); at < file.size();) {
+    const std::uint32_t length = ReadBigEndian(file, at, 4);
+    const std::string_view type = file.substr(at + 4, 4);
+    if (file.size() - at < CHUNK_FRAME || length > file.size() - at - CHUNK_FRAME) {
+      throw FormatException("the image is damaged: a chunk runs past the end of the file");
+    }
+    if (type == "IEND") {
+      break;
+    }
+    at += CHUNK_FRAME + length;
+  }
+}
+
 // The size is checked first because a small file can claim gigabytes of pixels.
 void CheckImageSize(std::string_view file) {
   if (file.starts_with(PNG_SIGNATURE) && file.size() > 16 && file.substr(12, 4) == "IHDR") {
@@ -86,6 +103,7 @@ void CheckImageSize(std::string_view file) {
     const std::uint32_t height = ReadBigEndian(file, 20, 4);
     CheckSize(width, height);
     CheckPngDataSize(file, width, height);
+    CheckPngChunks(file);
   } else if (file.starts_with(JPEG_SIGNATURE)) {
     CheckJpegSize(file);
   } else {
