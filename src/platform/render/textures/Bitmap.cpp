@@ -113,8 +113,8 @@ void CheckImageSize(std::string_view file) {
 
 // Both libraries report errors by a long jump, which must not cross a C++ frame that owns
 // anything: the decoders below keep what they own in these structs, outside the frame that jumps.
-// The end of the data is an error in both, so that no damaged length can make a decoder read the
-// same bytes again.
+// Reading past the end of the data is an error in both, so that no damaged length can make a
+// decoder read the same bytes again.
 struct PngRead {
   std::string_view file;
   std::size_t offset = 0;
@@ -190,9 +190,14 @@ struct JpegErrors {
   char message[JMSG_LENGTH_MAX];
 };
 
+struct JpegSource {
+  jpeg_source_mgr manager;
+  bool ended;
+};
+
 struct JpegRead {
   JpegErrors errors{};
-  jpeg_source_mgr source{};
+  JpegSource source{};
   jpeg_progress_mgr progress{};
   Bitmap bitmap;
 };
@@ -207,9 +212,18 @@ void OnJpegMessage(j_common_ptr, int) {
   // Warnings of damaged data are not shown; such a picture decodes as well as it can.
 }
 
+// At the end of the data comes one end marker, as when a file lacks only that, which libjpeg takes
+// as the end of the picture, the rest grey; asking again is an error.
 boolean OnJpegEnd(j_decompress_ptr jpeg) {
-  ERREXIT(jpeg, JERR_INPUT_EOF);
-  return FALSE;
+  static constexpr JOCTET END[] = {0xff, JPEG_EOI};
+  auto& source = *reinterpret_cast<JpegSource*>(jpeg->src);
+  if (source.ended) {
+    ERREXIT(jpeg, JERR_INPUT_EOF);
+  }
+  source.ended = true;
+  source.manager.next_input_byte = END;
+  source.manager.bytes_in_buffer = sizeof END;
+  return TRUE;
 }
 
 void SkipJpegBytes(j_decompress_ptr jpeg, long count) {
@@ -243,14 +257,15 @@ void DecodeJpegInto(JpegRead& read, jpeg_decompress_struct& jpeg, std::string_vi
     throw FormatException("the image is damaged: {}", read.errors.message);
   }
   jpeg_create_decompress(&jpeg);
-  read.source.next_input_byte = reinterpret_cast<const JOCTET*>(file.data());
-  read.source.bytes_in_buffer = file.size();
-  read.source.init_source = [](j_decompress_ptr) {};
-  read.source.fill_input_buffer = OnJpegEnd;
-  read.source.skip_input_data = SkipJpegBytes;
-  read.source.resync_to_restart = jpeg_resync_to_restart;
-  read.source.term_source = [](j_decompress_ptr) {};
-  jpeg.src = &read.source;
+  jpeg_source_mgr& source = read.source.manager;
+  source.next_input_byte = reinterpret_cast<const JOCTET*>(file.data());
+  source.bytes_in_buffer = file.size();
+  source.init_source = [](j_decompress_ptr) {};
+  source.fill_input_buffer = OnJpegEnd;
+  source.skip_input_data = SkipJpegBytes;
+  source.resync_to_restart = jpeg_resync_to_restart;
+  source.term_source = [](j_decompress_ptr) {};
+  jpeg.src = &source;
   read.progress.progress_monitor = CountJpegScans;
   jpeg.progress = &read.progress;
   jpeg_read_header(&jpeg, TRUE);
