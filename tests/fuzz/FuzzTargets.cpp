@@ -8,25 +8,38 @@
 #include "maps/search/HexAStar.h"
 #include "net/XUtility.h"
 #include "net/tcp/XNetwork.h"
+#include "platform/anim/skeleton/SkeletonAnimation.h"
+#include "platform/anim/skeleton/SkeletonDataAsset.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetBundleManifest.h"
 #include "platform/assets/AssetDecoders.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Scope.h"
+#include "platform/host/Screen.h"
 #include "platform/host/phone/PhoneMessages.h"
 #include "platform/io/Gzip.h"
 #include "platform/io/Json.h"
 #include "platform/io/ZipReader.h"
 #include "platform/io/ZipWriter.h"
+#include "platform/media/decoding/SoundDecoder.h"
+#include "platform/media/decoding/VideoDecoder.h"
+#include "platform/render/Camera.h"
+#include "platform/render/pipeline/Graphics.h"
+#include "platform/render/renderers/SpriteRenderer.h"
+#include "platform/render/textures/Bitmap.h"
+#include "platform/render/textures/SpriteAtlas.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/events/EventHandlers.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/Font.h"
 #include "platform/ui/text/Text.h"
 #include "resources/archives/GZipFile.h"
 #include "resources/bundles/XAssetBundleManifest.h"
 #include "resources/downloads/FileList.h"
 #include "support/LoopbackPort.h"
+#include "support/Paths.h"
 #include "support/Runtime.h"
 
 namespace gannet::test {
@@ -250,11 +263,239 @@ void PlatformMessage(Bytes bytes) {
   SendPlatformMessage(bytes);
 }
 
+// A picture that decodes has as many pixels as it claims, and one of moderate size comes back the
+// same from a PNG file.
+void Picture(Bytes bytes) {
+  constexpr int MAX_ROUND_TRIP = 1 << 20;
+  const Bitmap bitmap = DecodeImage(bytes);
+  if (bitmap.pixels.size() != std::size_t{4} * bitmap.width * bitmap.height ||
+      (bitmap.width * bitmap.height <= MAX_ROUND_TRIP &&
+       DecodeImage(EncodePng(bitmap)).pixels != bitmap.pixels)) {
+    throw std::logic_error("a decoded picture is not what it claims");
+  }
+  if (bitmap.width * bitmap.height <= MAX_ROUND_TRIP) {
+    Create<Texture2D>(bitmap);
+  }
+}
+
+// A file of the tests' content, which a target puts beside the input.
+std::string Resource(const std::string& path) {
+  static std::map<std::string, std::string> read;
+  auto [at, isNew] = read.try_emplace(path);
+  if (isNew) {
+    at->second = files::Read(SourcePath("tests/" + path));
+  }
+  return at->second;
+}
+
+// The content files of one input, decoded as a bundle decodes them: the input under its path, and
+// files of the tests beside it under their own names, which the input's assets may name. The assets
+// are destroyed with it.
+class InputFiles {
+public:
+  InputFiles(std::string path, Bytes bytes, std::initializer_list<std::string> resources)
+      : mPath(std::move(path)) {
+    mFiles[mPath] = bytes;
+    for (const std::string& resource : resources) {
+      mFiles[std::string(files::Name(resource))] = Resource(resource);
+    }
+  }
+  ~InputFiles() {
+    for (const Ref<Object>& asset : mAssets) {
+      if (asset) {
+        DestroyImmediate(asset.Get());
+      }
+    }
+  }
+  InputFiles(const InputFiles&) = delete;
+  InputFiles& operator=(const InputFiles&) = delete;
+
+  // Raises as the decoder does.
+  std::vector<Ref<Object>> Decode() { return Decode(mPath); }
+
+  std::vector<Ref<Object>> Decode(const std::string& path) {
+    AssetFile file(
+        path, AssetDecoders::NameOf(path),
+        [this](const std::string& wanted) {
+          const auto found = mFiles.find(wanted);
+          return found != mFiles.end() ? std::optional(found->second) : std::nullopt;
+        },
+        [this](std::string_view name, const Type& type) { return Resolve(name, type); });
+    AssetDecoders::Decode(file);
+    std::vector<Ref<Object>> assets;
+    for (const AssetFile::NamedAsset& named : file.Assets()) {
+      assets.push_back(named.asset);
+      mAssets.push_back(named.asset);
+    }
+    return assets;
+  }
+
+  template <class T>
+  std::vector<Ref<T>> Decode() {
+    std::vector<Ref<T>> found;
+    for (const Ref<Object>& asset : Decode()) {
+      if (IsOfType(asset.Get(), &TypeOf<T>())) {
+        found.push_back(asset.As<T>());
+      }
+    }
+    return found;
+  }
+
+private:
+  Ref<Object> Resolve(std::string_view name, const Type& type) {
+    for (const auto& [path, bytes] : mFiles) {
+      if (path != mPath && AssetDecoders::Find(path) != nullptr &&
+          AssetDecoders::NameOf(path) == name) {
+        for (const Ref<Object>& asset : Decode(path)) {
+          if (IsOfType(asset.Get(), &type)) {
+            return asset;
+          }
+        }
+      }
+    }
+    return AssetDecoders::Provide(name, type);
+  }
+
+  std::string mPath;
+  std::map<std::string, std::string> mFiles;
+  std::vector<Ref<Object>> mAssets;
+};
+
+// Draws a frame of what is in the scene, as a small screen shows it.
+void Draw() {
+  static bool placed = false;
+  if (!placed) {
+    Screen::Resize(64, 64);
+    const Ref<GameObject> eye = Create<GameObject>("Eye");
+    eye->AddComponent<Camera>();
+    eye->GetTransform().SetPosition({0, 0, -4});
+    placed = true;
+  }
+  gRuntime->Frames(2);
+  DestroyImmediate(Graphics::CaptureScreenshotAsTexture());
+}
+
+// Each template of the file, live and drawn, with its animations running.
+void ModelFileTarget(const std::string& name, Bytes bytes) {
+  InputFiles files(name, bytes, {"platform/render/content/resources/corners.png"});
+  for (const Ref<GameObject>& model : files.Decode<GameObject>()) {
+    const Ref<GameObject> copy = Instantiate(*model);
+    const ScopeExit destroy([&] { DestroyImmediate(copy); });
+    Draw();
+  }
+}
+
+void TextModel(Bytes bytes) {
+  ModelFileTarget("Fuzz.gltf", bytes);
+}
+
+void BinaryModel(Bytes bytes) {
+  ModelFileTarget("Fuzz.glb", bytes);
+}
+
+void Sound(Bytes bytes) {
+  DecodeSound(std::make_shared<const std::string>(bytes));
+}
+
+// Every picture from the start to the end and one back, and the sound.
+void Video(Bytes bytes) {
+  const auto shared = std::make_shared<const std::string>(bytes);
+  Try([&] { DecodeSound(shared); });
+  VideoDecoder video(shared);
+  const double step = video.FrameRate() > 0 ? 1 / std::min(video.FrameRate(), 240.0) : 0.04;
+  for (int frame = 0; frame < 200 && frame * step <= video.Length() + step; ++frame) {
+    video.MoveTo(frame * step);
+  }
+  video.MoveTo(0);
+  if (video.Pixels().size() != std::size_t{4} * video.Width() * video.Height()) {
+    throw std::logic_error("a video picture is not of the video's size");
+  }
+}
+
+// Laid out in text of each style and drawn, in letters that the seeds have and others.
+void FontFile(Bytes bytes) {
+  const Ref<Font> font = Create<Font>(bytes, 12);
+  for (const FontStyle style : {FontStyle::Normal, FontStyle::Bold, FontStyle::Italic}) {
+    font->RequestCharactersInTexture("ABCZ\u00e9\u0416\u6f22\U0001F600", 0, style);
+  }
+  font->Ascent(40);
+  font->LineHeight(40);
+  const Ref<GameObject> canvas = gRuntime->Spawn(R"({"components": [{"type": "Canvas"}]})");
+  const ScopeExit destroy([&] { DestroyImmediate(canvas); });
+  const Ref<GameObject> object =
+      gRuntime->Spawn(R"({"components": [{"type": "RectTransform", "sizeDelta": [64, 64]}]})",
+                      &canvas->GetTransform());
+  const Ref<Text> text = object->AddComponent<Text>();
+  text->SetFont(font.Get());
+  text->SetText("CAB \u6f22\u5b57 <b>BA</b> <i>AC</i> <size=90>CC</size>");
+  Draw();
+}
+
+// Each animation of the skeleton played on a skeleton in the world.
+void Skeleton(Bytes bytes) {
+  InputFiles files("fuzz.skeleton.json", bytes, {"platform/anim/content/resources/patches.png"});
+  const Ref<SkeletonDataAsset> data = At(files.Decode<SkeletonDataAsset>(), 0);
+  const Ref<GameObject> object = Create<GameObject>("Skeleton");
+  const ScopeExit destroy([&] { DestroyImmediate(object); });
+  const Ref<SkeletonAnimation> skeleton = object->AddComponent<SkeletonAnimation>();
+  skeleton->SetSkeletonDataAsset(data.Get());
+  Draw();
+  for (const SkeletonClip& clip : data->data->animations) {
+    skeleton->SetAnimationName(clip.name);
+    Draw();
+  }
+}
+
+// Every sprite drawn in the world and on a canvas.
+void ShowSprites(const std::vector<Ref<Sprite>>& sprites) {
+  const Ref<GameObject> canvas = gRuntime->Spawn(R"({"components": [{"type": "Canvas"}]})");
+  const ScopeExit destroy([&] { DestroyImmediate(canvas); });
+  for (const Ref<Sprite>& sprite : sprites) {
+    const Ref<GameObject> object = Create<GameObject>("Sprite");
+    object->GetTransform().SetParent(&canvas->GetTransform());
+    object->AddComponent<SpriteRenderer>()->sprite = sprite;
+    gRuntime
+        ->Spawn(R"({"components": [{"type": "RectTransform", "sizeDelta": [64, 64]}]})",
+                &canvas->GetTransform())
+        ->AddComponent<Image>()
+        ->SetSprite(sprite.Get());
+  }
+  Draw();
+}
+
+void Atlas(Bytes bytes) {
+  InputFiles files("fuzz.atlas.json", bytes, {"platform/render/content/resources/corners.png"});
+  ShowSprites(files.Decode<Sprite>());
+}
+
+// A sprite that asks for its atlas, which is given when its tag is that of the atlas.
+void LateSprite(Bytes bytes) {
+  InputFiles files("fuzz.sprite.json", bytes,
+                   {"platform/render/content/resources/corners.png",
+                    "platform/render/content/resources/Tiles.atlas.json"});
+  Ref<SpriteAtlas> atlas;
+  for (const Ref<Object>& asset : files.Decode("Tiles.atlas.json")) {
+    atlas = atlas ? atlas : asset.As<SpriteAtlas>();
+  }
+  const auto saved = std::exchange(SpriteAtlas::atlasRequested,
+                                   [&](const std::string& tag, const SpriteAtlas::Answer& give) {
+                                     give(tag == "Tiles" ? atlas : nullptr);
+                                   });
+  const ScopeExit restore([&] { SpriteAtlas::atlasRequested = saved; });
+  ShowSprites(files.Decode<Sprite>());
+}
+
 const std::map<std::string, void (*)(Bytes)>& Targets() {
   static const std::map<std::string, void (*)(Bytes)> targets = {
-      {"frames", Frames}, {"bundle", Bundle},          {"template", Template},
-      {"lists", Lists},   {"archive", Archive},        {"map", MapFile},
-      {"markup", Markup}, {"message", PlatformMessage}};
+      {"frames", Frames},     {"bundle", Bundle},
+      {"template", Template}, {"lists", Lists},
+      {"archive", Archive},   {"map", MapFile},
+      {"markup", Markup},     {"message", PlatformMessage},
+      {"png", Picture},       {"jpeg", Picture},
+      {"gltf", TextModel},    {"glb", BinaryModel},
+      {"sound", Sound},       {"video", Video},
+      {"font", FontFile},     {"skeleton", Skeleton},
+      {"atlas", Atlas},       {"sprite", LateSprite}};
   return targets;
 }
 
@@ -283,11 +524,15 @@ void StartRuntime() {
 
 }  // namespace
 
-void RunFuzzTarget(const std::string& target, std::string_view bytes) {
-  const auto run = Targets().at(target);
+void StartFuzzTargets() {
   if (gRuntime == nullptr) {
     StartRuntime();
   }
+}
+
+void RunFuzzTarget(const std::string& target, std::string_view bytes) {
+  const auto run = Targets().at(target);
+  StartFuzzTargets();
   Try([&] { run(std::string(bytes)); });
   gRuntime->Frames(1);
   gRuntime->TakeErrors();

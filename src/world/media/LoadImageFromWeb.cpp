@@ -35,7 +35,12 @@ Task LoadImageFromWeb::Load(std::string url) {
   if (!request.Succeeded()) {
     Console::LogError(request.Error());
   } else if (target) {
-    Show(request.Data());
+    try {
+      Show(request.Data());
+    } catch (const FormatException& error) {
+      // Any server chooses these bytes.
+      Console::LogError(fmt::format("{}: {}", url, error.what()));
+    }
   }
 }
 

@@ -8,6 +8,9 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/base/Files.h"
 #include "platform/io/Json.h"
+#include "platform/io/ZipReader.h"
+#include "platform/io/ZipWriter.h"
+#include "platform/render/textures/Sprite.h"
 #include "support/Paths.h"
 #include "support/Runtime.h"
 
@@ -110,6 +113,50 @@ TEST(AssetBundle, ADamagedFileNeverGivesWrongBytes) {
       bundle->Unload(true);
     }
   }
+}
+
+// A picture whose pHYs chunk claims more bytes than the file has left, which once made the decoder
+// read its last bytes again for ever.
+std::string DamagedPicture(const std::string& picture) {
+  constexpr std::size_t AFTER_HEADER = 33;
+  return picture.substr(0, AFTER_HEADER) + std::string("\0\1\0\0pHYs\0\0\x0b\x13", 12) +
+         picture.substr(AFTER_HEADER);
+}
+
+TEST(Packer, ADamagedPictureIsRefusedByName) {
+  const Runtime runtime;
+  const TempFolder work;
+  const std::string picture =
+      files::Read(SourcePath("tests/platform/render/content/resources/corners.png"));
+  work.Write("content/ui/Good.png", picture);
+  work.Write("content/ui/Broken.png", DamagedPicture(picture));
+  EXPECT_THAT([&] { Pack(work, {}); },
+              ThrowsMessage<FormatException>(
+                  testing::AllOf(HasSubstr("ui/Broken.png"), HasSubstr("the image is damaged"))));
+}
+
+TEST(AssetBundle, ADamagedPictureLosesNothingElse) {
+  Runtime runtime;
+  const TempFolder work;
+  const std::string picture =
+      files::Read(SourcePath("tests/platform/render/content/resources/corners.png"));
+  work.Write("content/ui/Good.png", picture);
+  work.Write("content/ui/Broken.png", picture);
+  Pack(work, {});
+  const ZipReader packed = ZipReader::FromFile(work / "package/StreamingAssets/Assets/ui.ab");
+  ZipWriter damaged;
+  for (const ZipEntry& entry : packed.Entries()) {
+    const std::string bytes = packed.ReadEntry(entry.index);
+    damaged.Add(entry.name, entry.name == "ui/Broken.png" ? DamagedPicture(bytes) : bytes);
+  }
+  const Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(work.Write("ui.ab", damaged.Finish()));
+  ASSERT_TRUE(bundle);
+  EXPECT_FALSE(bundle->LoadAsset<Sprite>("Broken"));
+  EXPECT_THAT(runtime.TakeErrors(),
+              testing::ElementsAre(
+                  testing::AllOf(HasSubstr("ui/Broken.png"), HasSubstr("the image is damaged"))));
+  EXPECT_EQ(bundle->LoadAsset<Sprite>("Good")->GetTexture()->GetWidth(), 2);
+  bundle->Unload(true);
 }
 
 }  // namespace

@@ -117,6 +117,11 @@ check.case("changed pixels and meshes are drawn, and bad ones are refused", func
   check.raises("IndexOutOfRange", mesh.SetTriangles, mesh, { 0, 1, 3 }, 0)
   check.raises("each side must be", Engine.Texture2D.New, 100000, 1)
   check.equal(texture:LoadImage("\x89PNG\r\n\x1a\n not a picture"), false)
+  -- A chunk that claims more than the file has left once made the decoder spin for ever.
+  local file <close> = io.open(os.getenv("GANNET_TESTS") .. "/platform/render/content/resources/corners.png", "rb")
+  local picture = file:read("a")
+  check.equal(texture:LoadImage(picture:sub(1, 33) .. "\0\1\0\0pHYs\0\0\x0b\x13" .. picture:sub(34)), false)
+  check.equal({ texture.width, texture:LoadImage(picture), texture.width }, { 1, true, 2 })
   mesh.vertices = { at(0, 0), at(0, 1) }
   Host.Frames(1)
   check.pixel(110, 110, "#000000")

@@ -82,3 +82,10 @@ check.case("an image file arrives and fades in, and a missing one is logged", fu
   stage.spawn("TornPoster")
   Host.Until(function() return pcall(check.logged, "[error]") end, 20)
 end)
+
+check.case("a damaged image file is logged by name, and the game goes on", function()
+  local image = stage.spawn("DamagedPoster"):GetComponent(Engine.RawImage)
+  Host.Until(function() return pcall(check.logged, "damaged.png: the image is damaged") end, 20)
+  Host.Frames(2)
+  check.equal(image.texture, nil)
+end)
