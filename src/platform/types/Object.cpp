@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/base/Console.h"
 #include "platform/base/Scope.h"
 #include "platform/types/Type.h"
@@ -17,6 +21,16 @@ struct Objects {
 
 Objects& All() {
   return Immortal<Objects>();
+}
+
+// Freeing this many objects at once leaves whole pages free inside the heap, which the allocator
+// keeps for itself unless asked to give them back: a scene that was built or torn down.
+constexpr size_t MANY_FREED = 4096;
+
+void ReturnFreePages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -59,7 +73,12 @@ void Object::FreeDestroyed() {
   for (size_t i = 0; i < destroyed.size(); ++i) {
     delete destroyed[i];
   }
+  const bool many = destroyed.size() >= MANY_FREED;
   destroyed.clear();
+  if (many) {
+    destroyed.shrink_to_fit();
+    ReturnFreePages();
+  }
 }
 
 void Object::DestroyAll() {

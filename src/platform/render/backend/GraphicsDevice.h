@@ -64,6 +64,10 @@ public:
   virtual void SetVertices(std::span<const VertexElement> layout, int stride,
                            std::span<const std::byte> data) = 0;
   virtual void SetIndices(std::span<const std::uint32_t> indices) = 0;
+  // The vertices' bytes as the last SetVertices gave them, for writing in place until
+  // UnmapVertices; empty if they cannot be had.
+  virtual std::span<std::byte> MapVertices() = 0;
+  virtual void UnmapVertices() = 0;
 };
 
 // A linked vertex and fragment shader.

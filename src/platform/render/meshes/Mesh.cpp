@@ -73,27 +73,61 @@ std::span<Vertex> Mesh::EditVertices() {
 }
 
 void Mesh::AssignPacked(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                        unsigned channels) {
+                        unsigned channels, bool onDeviceOnly) {
   CheckedCount(std::ssize(vertices), MAX_VERTICES);
+  Unmap();
   const VertexPacker packer(channels, false);
   const std::span<const std::byte> packed = packer.Pack(vertices, {});
   // Memory held for a much larger mesh is given back.
-  if (mPacked.capacity() > 2 * packed.size()) {
+  if (onDeviceOnly || mPacked.capacity() > 2 * packed.size()) {
     mPacked = {};
   }
-  mPacked.assign(packed.begin(), packed.end());
   mPackedStride = packer.Stride();
   mPackedChannels = channels;
+  mPackedCount = vertices.size();
   mVertices = {};
   mBoneWeights.clear();
   mChannels = channels;
   MarkVerticesReplaced();
+  if (onDeviceOnly && !vertices.empty()) {
+    if (!mOnDevice) {
+      mOnDevice = GraphicsDevice::Get().CreateMesh();
+      mIndicesReplaced = true;
+    }
+    mOnDevice->SetVertices(packer.Layout(), packer.Stride(), packed);
+    mVerticesReplaced = false;
+    Vector3 min = vertices[0].position;
+    Vector3 max = min;
+    for (const Vertex& vertex : vertices) {
+      min = glm::min(min, vertex.position);
+      max = glm::max(max, vertex.position);
+    }
+    mBounds = Bounds::MinMax(min, max);
+    mBoundsAreStale = false;
+  } else {
+    mPacked.assign(packed.begin(), packed.end());
+  }
   SetIndices(indices);
 }
 
 std::span<std::byte> Mesh::EditPacked() {
+  if (mPackedStride > 0 && mPacked.empty() && mPackedCount > 0) {
+    // Only the device holds them, and the bounds stay as they were.
+    mVerticesReplaced = true;
+    if (mMapped.empty() && mOnDevice) {
+      mMapped = mOnDevice->MapVertices();
+    }
+    return mMapped;
+  }
   MarkVerticesReplaced();
   return mPacked;
+}
+
+void Mesh::Unmap() {
+  if (!mMapped.empty()) {
+    mMapped = {};
+    mOnDevice->UnmapVertices();
+  }
 }
 
 Vector3 Mesh::PositionAt(size_t index) const {
@@ -106,8 +140,10 @@ Vector3 Mesh::PositionAt(size_t index) const {
 }
 
 void Mesh::DropPacked() {
+  Unmap();
   mPacked = {};
   mPackedStride = 0;
+  mPackedCount = 0;
 }
 
 void Mesh::SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes) {
@@ -294,7 +330,9 @@ GpuMesh& Mesh::OnDevice() {
     mOnDevice = GraphicsDevice::Get().CreateMesh();
     mVerticesReplaced = mIndicesReplaced = true;
   }
-  if (mVerticesReplaced && mPackedStride > 0) {
+  if (mVerticesReplaced && mPackedStride > 0 && mPacked.empty() && mPackedCount > 0) {
+    Unmap();
+  } else if (mVerticesReplaced && mPackedStride > 0) {
     const VertexPacker packer(mPackedChannels, false);
     mOnDevice->SetVertices(packer.Layout(), packer.Stride(), mPacked);
   } else if (mVerticesReplaced) {
@@ -309,6 +347,7 @@ GpuMesh& Mesh::OnDevice() {
 }
 
 void Mesh::OnDestroy() {
+  mMapped = {};
   mOnDevice.reset();
 }
 

@@ -25,8 +25,9 @@ struct BonePalette {
   std::vector<uint32_t> bones;  // at most MAX_BONES
 };
 
-// Triangles, clockwise from the front. The data stays in memory, and only what has changed goes to
-// the device at the next draw. A mesh with an index beyond its vertices is not drawn.
+// Triangles, clockwise from the front. The data stays in memory, unless AssignPacked is told to
+// keep it on the device only, and only what has changed goes to the device at the next draw. A mesh
+// with an index beyond its vertices is not drawn.
 class Mesh final : public Asset {
 public:
   static constexpr size_t MAX_VERTICES = size_t{1} << 21;
@@ -49,12 +50,14 @@ public:
 
   // Replaces everything with one sub-mesh that is kept only as the device takes it: interleaved,
   // with the channels given and no others, in a fraction of the memory. Vertices() is then empty
-  // until the next Assign or SetPositions. A canvas keeps its batches so.
+  // until the next Assign or SetPositions. A canvas keeps its batches so. With `onDeviceOnly`
+  // they go to the device at once and are kept nowhere else, and the bounds stay as they are then.
   void AssignPacked(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                    unsigned channels);
+                    unsigned channels, bool onDeviceOnly = false);
 
   // Of a packed mesh: its vertices' bytes, PackedStride() to each with the position first, for
-  // moving them in place. They all go to the device again at the next draw.
+  // moving them in place. They go to the device at the next draw: where the device alone holds
+  // them, they are the device's own, written straight. Empty where the device cannot give them.
   std::span<std::byte> EditPacked();
   int PackedStride() const { return mPackedStride; }
 
@@ -119,16 +122,17 @@ private:
   std::vector<T> GetChannel(unsigned channel, Read read) const;
   void MarkVerticesReplaced();
   void MarkIndicesReplaced();
-  size_t VertexCount() const {
-    return mPackedStride > 0 ? mPacked.size() / mPackedStride : mVertices.size();
-  }
+  size_t VertexCount() const { return mPackedStride > 0 ? mPackedCount : mVertices.size(); }
   Vector3 PositionAt(size_t index) const;
   void DropPacked();
+  void Unmap();
 
   std::vector<Vertex> mVertices;
   std::vector<std::byte> mPacked;  // in place of mVertices while the stride is not 0
   int mPackedStride = 0;
   unsigned mPackedChannels = 0;
+  size_t mPackedCount = 0;
+  std::span<std::byte> mMapped;  // the device's vertices, written since the last draw
   std::vector<uint32_t> mIndices;
   std::vector<SubMesh> mSubMeshes;
   std::vector<BoneWeight> mBoneWeights;

@@ -224,6 +224,9 @@ bool BatchSection::Replace() {
         entry.graphic->mMesh.VertexCount() != span.vertexCount) {
       return false;
     }
+    if ((size_t{span.firstVertex} + span.vertexCount) * stride > vertices.size()) {
+      return false;
+    }
     const Graphic& graphic = *entry.graphic;
     std::byte* const first = &vertices[span.firstVertex * stride];
     const std::optional<Bounds> box = MovePositions(
@@ -265,7 +268,8 @@ void BatchSection::Rebuild() {
   if (!mMesh) {
     mMesh = Create<Mesh>();
   }
-  mMesh->AssignPacked(work.vertices, work.indices, mChannels);
+  // Moves are written straight to the device's copy, so none is kept here.
+  mMesh->AssignPacked(work.vertices, work.indices, mChannels, true);
 }
 
 void BatchSection::AddEntry(const BatchEntry& entry, const Placement& placement,
