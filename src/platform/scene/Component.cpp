@@ -6,7 +6,9 @@
 namespace gannet {
 
 void Component::WatchTransform() {
-  mGameObject->mPlacement->isWatched = true;
+  Placement& placement = *mGameObject->mPlacement;
+  placement.watcher = !placement.isWatched || placement.watcher == this ? this : nullptr;
+  placement.isWatched = true;
 }
 
 void Component::Dismantle() {
@@ -15,6 +17,9 @@ void Component::Dismantle() {
 }
 
 void Component::Detach() {
+  if (Placement& placement = *mGameObject->mPlacement; placement.watcher == this) {
+    placement.watcher = nullptr;
+  }
   // The components of a dying object can find each other until the last hook has run.
   if (!mGameObject->IsDying()) {
     std::erase(mGameObject->mComponents, this);

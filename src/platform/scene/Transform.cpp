@@ -1,5 +1,6 @@
 #include "platform/scene/Transform.h"
 
+#include "platform/base/Console.h"
 #include "platform/scene/SceneManager.h"
 
 namespace gannet {
@@ -220,7 +221,11 @@ void Transform::SetLocalScale(Vector3 scale) {
 // placement is read, or a watcher listens again.
 void Transform::MarkWorldStale() {
   if (mPlacement->isWatched && !std::exchange(mPlacement->moveIsAnnounced, true)) {
-    GetGameObject().Notify(&Component::OnTransformChanged);
+    if (Component* watcher = mPlacement->watcher; watcher != nullptr && !watcher->IsDying()) {
+      LogExceptions([watcher] { watcher->OnTransformChanged(); });
+    } else {
+      GetGameObject().Notify(&Component::OnTransformChanged);
+    }
   }
   if (std::exchange(mPlacement->worldIsStale, true)) {
     return;

@@ -20,6 +20,9 @@ struct Placement {
   Quaternion worldRotation;
   bool worldIsStale = true;
   bool isWatched = false;
+  // The component that watches, told of a move straight away; null when several do, or it is gone,
+  // and then every component is told.
+  Component* watcher = nullptr;
   bool moveIsAnnounced = false;  // watchers have heard of a move, and of none since
   int depth = 0;
 };

@@ -191,6 +191,21 @@ TEST_F(CanvasTest, AGraphicFollowsEveryMoveOfItsOwnOrOfAParent) {
   }
 }
 
+// The one graphic that watches an object hears of its moves itself; one put in the place of another
+// hears of them as well.
+TEST_F(CanvasTest, AGraphicInThePlaceOfAnotherFollowsTheMoves) {
+  const Ref<Image> first = AddBox(*canvas, Color::GREEN, {0, 0, 10, 10});
+  RectTransform& rect = first->GetRectTransform();
+  EXPECT_EQ(ColorsAt({{5, 5}}), "0f0");
+  DestroyImmediate(first);
+  const Ref<Image> second = rect.GetGameObject().AddComponent<Image>();
+  second->SetColor(Color::RED);
+  for (const int x : {20, 40}) {
+    rect.SetAnchoredPosition({x + 5.0f, 5});
+    EXPECT_EQ(ColorsAt({{x + 5, 5}, {5, 5}}), "f00 000") << x;
+  }
+}
+
 template <class T>
 void Toggle(GameObject& object) {
   if (const Ref<T> component = object.GetComponent<T>()) {
