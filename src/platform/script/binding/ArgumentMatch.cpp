@@ -169,12 +169,6 @@ int NumberTable(lua_State* state, int table, const NumberStruct& layout, bool ne
   Value ignored;
   int present = 0;
   int missing = 0;
-  // The fields' values stay on the stack until the end: a pop for each costs as much as a read. A
-  // C function has LUA_MINSTACK slots free, and the calls that read arguments hold few of them.
-  if (layout.fields.size() > LUA_MINSTACK / 2) {
-    luaL_checkstack(state, static_cast<int>(layout.fields.size()), nullptr);
-  }
-  const int top = lua_gettop(state);
   for (const Member* field : layout.fields) {
     const int type = lua_getfield(state, table, field->name.c_str());
     if (type == LUA_TNUMBER) {
@@ -184,11 +178,11 @@ int NumberTable(lua_State* state, int table, const NumberStruct& layout, bool ne
     } else if (type == LUA_TNIL) {
       ++missing;
     } else {
-      lua_settop(state, top);
+      lua_pop(state, 1);
       return NOT_NUMBERS;
     }
+    lua_pop(state, 1);
   }
-  lua_settop(state, top);
   return present > 0 && !needsCost ? CONVERTED + missing
                                    : StructTableCost(state, table, present, missing);
 }
