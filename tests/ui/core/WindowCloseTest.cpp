@@ -1,4 +1,4 @@
-#include "support/Content.h"
+#include "ui/core/WindowContent.h"
 #include "ui/core/windows/BaseTranslation.h"
 #include "ui/core/windows/XUIManager.h"
 
@@ -9,11 +9,9 @@ namespace {
 TEST(WindowClose, AWindowReopenedDuringItsCloseAnimationStaysOpenWithTheFocus) {
   const TempFolder package;
   Runtime runtime;
-  LuaState& lua = StartContent(SourcePath("tests/ui/core/content"), package / "package");
+  LuaState& lua = StartWindows(package);
   lua.DoString(R"(
     local Manager = Gannet.XUIManager
-    Manager.Instance:Register("XUIManager")
-    Manager.Init()
     Calls = { text = "" }
     for id, name in ipairs({ "under", "over" }) do
       local window = {}

@@ -1,5 +1,5 @@
 #include "resources/bundles/XAssetBundleManager.h"
-#include "support/Content.h"
+#include "ui/core/WindowContent.h"
 
 namespace gannet::test {
 namespace {
@@ -13,11 +13,9 @@ auto TakeStock() {
 TEST(WindowCycle, AThousandOpensLeaveAsMuchAsTheFirst) {
   const TempFolder package;
   Runtime runtime;
-  LuaState& lua = StartContent(SourcePath("tests/ui/core/content"), package / "package");
+  LuaState& lua = StartWindows(package);
   lua.DoString(R"(
     local Manager = Gannet.XUIManager
-    Manager.Instance:Register("XUIManager")
-    Manager.Init()
     for _, name in ipairs({ "blue", "green" }) do Gannet.XAssetBundleManager.LoadAsset(name) end
     local window = { update = function() end, onDestroy = function() end, playSE = function() end }
     function window:awake()

@@ -22,6 +22,16 @@ protected:
     return graphic;
   }
 
+  // A shrinking text that fits its text by sizes from `largest` down to `smallest`.
+  Ref<ShrinkText> AddBestFit(Vector2 size, int smallest, int largest, bool richText = true) {
+    const Ref<ShrinkText> text = Add<ShrinkText>(size);
+    text->SetSupportRichText(richText);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(smallest);
+    text->SetResizeTextMaxSize(largest);
+    return text;
+  }
+
   static std::vector<UIVertex> MeshOf(const Graphic& graphic) {
     CanvasUpdate::Run();
     const VertexStream mesh = graphic.GetMesh();
@@ -75,10 +85,7 @@ TEST_F(TextMeshes, ASkillTextFitsDownToOneAboveItsMinimum) {
 }
 
 TEST_F(TextMeshes, AShrinkTextFitsByTheLengthOfItsRewrittenText) {
-  const Ref<ShrinkText> text = Add<ShrinkText>({82, 40});
-  text->SetResizeTextForBestFit(true);
-  text->SetResizeTextMinSize(20);
-  text->SetResizeTextMaxSize(30);
+  const Ref<ShrinkText> text = AddBestFit({82, 40}, 20, 30);
   text->SetText("田田<quad image=a size=30.00000 width=1/>");
   const std::vector<UIVertex> mesh = MeshOf(*text);
 
@@ -97,10 +104,7 @@ TEST_F(TextMeshes, AShrinkTextFitsByTheLengthOfItsRewrittenText) {
 TEST_F(TextMeshes, AShrinkTextFitsFromTheLargestGlyphSize) {
   std::vector<std::vector<UIVertex>> meshes;
   for (const int largest : {MAX_GLYPH_SIZE, 1000}) {
-    const Ref<ShrinkText> text = Add<ShrinkText>({100, 100});
-    text->SetResizeTextForBestFit(true);
-    text->SetResizeTextMinSize(1);
-    text->SetResizeTextMaxSize(largest);
+    const Ref<ShrinkText> text = AddBestFit({100, 100}, 1, largest);
     text->SetText("田<quad image=a size=600 width=1/>");
     meshes.push_back(MeshOf(*text));
     EXPECT_LT(text->Generator().FontSizeUsedForBestFit(), 100);
@@ -110,11 +114,7 @@ TEST_F(TextMeshes, AShrinkTextFitsFromTheLargestGlyphSize) {
 }
 
 TEST_F(TextMeshes, AShrinkTextWithoutRichTextLeavesLiteralQuadTags) {
-  const Ref<ShrinkText> text = Add<ShrinkText>({300, 60});
-  text->SetSupportRichText(false);
-  text->SetResizeTextForBestFit(true);
-  text->SetResizeTextMinSize(10);
-  text->SetResizeTextMaxSize(30);
+  const Ref<ShrinkText> text = AddBestFit({300, 60}, 10, 30, false);
   text->SetText("<quad image=a size=100 width=1/>");
   const std::vector<UIVertex> mesh = MeshOf(*text);
 
