@@ -1,6 +1,7 @@
 #include "platform/ui/canvas/BatchSection.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/base/Console.h"
 #include "platform/base/Scope.h"
@@ -208,15 +209,18 @@ bool BatchSection::UpdatePlacements(const Transform& root) {
   return !mMoved.empty();
 }
 
-// Moved graphics of a section in one batch are placed anew where their vertices are, when each
-// stays drawn: the triangles and the batches stay as they are. Only the positions change, since
+// Moved graphics are placed anew where their vertices are, when each stays drawn and every draw
+// keeps its batch: the triangles and the batches stay as they are. Only the positions change, since
 // the graphics' meshes and tints are those of the last build.
 bool BatchSection::Replace() {
-  if (!mOneState || mFadedSinceBuild) {
+  if (mFadedSinceBuild) {
     return false;
   }
   const std::span<std::byte> vertices = mMesh->EditPacked();
   const auto stride = static_cast<size_t>(mMesh->PackedStride());
+  // The planner's draw of each moved entry, found by counting the drawn entries before it.
+  size_t draw = 0;
+  size_t counted = 0;
   for (const uint32_t i : mMoved) {
     const BatchEntry& entry = mEntries[i];
     const Span span = mSpans[i];
@@ -239,12 +243,34 @@ bool BatchSection::Replace() {
       return false;
     }
     const std::optional<Rect>& clip = graphic.mClipRect;
-    const Rect seen = clip ? Rect::MinMax(box->Min(), box->Max()).Intersection(*clip) : Rect();
+    const Rect flat = Rect::MinMax(box->Min(), box->Max());
+    const Rect seen = clip ? flat.Intersection(*clip) : flat;
     if (clip && !(seen.width > 0 && seen.height > 0)) {
       return false;
     }
+    if (!mOneState) {
+      for (; counted < i; ++counted) {
+        draw += mSpans[counted].vertexCount > 0 ? 1 : 0;
+      }
+      if (draw >= mDraws.size()) {
+        return false;
+      }
+      const bool inPlane = box->size.z == 0 && box->center.z == 0;
+      mDraws[draw].bounds = inPlane ? seen : EVERYWHERE;
+    }
   }
-  return true;
+  return mOneState || KeepsItsBatches();
+}
+
+// The draws, with their new bounds, are planned again; each must join the batch it had.
+bool BatchSection::KeepsItsBatches() const {
+  Workspace& work = Immortal<Workspace>();
+  const ScopeExit tidy([&work] { work.draws.clear(); });
+  work.draws.assign(mDraws.begin(), mDraws.end());
+  const int batches = work.planner.Plan(work.draws);
+  return std::cmp_equal(batches, mBatches.size()) &&
+         std::ranges::equal(work.draws, mDraws, {}, &BatchPlanner::Draw::batch,
+                            &BatchPlanner::Draw::batch);
 }
 
 void BatchSection::Rebuild() {
@@ -265,6 +291,12 @@ void BatchSection::Rebuild() {
   mOneState = work.states.size() <= 1;
   mFadedSinceBuild = false;
   AssembleBatches(work);
+  if (mOneState) {
+    mDraws.clear();
+    mDraws.shrink_to_fit();
+  } else {
+    mDraws.assign(work.draws.begin(), work.draws.end());
+  }
   if (!mMesh) {
     mMesh = Create<Mesh>();
   }

@@ -4,6 +4,7 @@
 
 #include "platform/render/pipeline/DrawItem.h"
 #include "platform/types/Object.h"
+#include "platform/ui/canvas/BatchPlanner.h"
 
 namespace gannet {
 
@@ -87,12 +88,16 @@ private:
   void Rebuild();
   void AddEntry(const BatchEntry& entry, const Placement& placement, Workspace& work) const;
   void AssembleBatches(Workspace& work);
+  bool KeepsItsBatches() const;
 
   std::vector<BatchEntry> mEntries;
   std::vector<Placement> mPlacements;
   std::vector<Span> mSpans;
   std::vector<uint32_t> mMoved;  // the entries whose placements the last update changed
   std::vector<Batch> mBatches;
+  // Only for more than one draw state: the planner's draws of the last build, one for each entry
+  // that was drawn, in order. Which batch a draw joins depends on what it overlaps.
+  std::vector<BatchPlanner::Draw> mDraws;
   Ref<Mesh> mMesh;
   unsigned mChannels = 0;
   bool mStale = true;

@@ -175,6 +175,31 @@ TEST_F(CanvasTest, AMovedGraphicIsPlacedAnewOrItsSectionRebuilt) {
   EXPECT_EQ(moved(*faded, 40, "00f 000"), 0);
 }
 
+// In a section of two textures a moved graphic is placed anew while every draw keeps its batch; a
+// move over a graphic of the other texture reorders the batches, and so rebuilds the section.
+TEST_F(CanvasTest, AMoveThatChangesTheBatchesRebuildsTheSection) {
+  const Ref<Image> first = AddBox(*canvas, Color::RED, {0, 0, 10, 10});
+  const Ref<RawImage> picture = Add<RawImage>(*canvas, {50, 0, 10, 10});
+  const Ref<Texture2D> green = Create<Texture2D>(1, 1);
+  green->SetPixel(0, 0, Color::GREEN);
+  green->Apply();
+  picture->SetTexture(green);
+  const Ref<Image> moving = AddBox(*canvas, Color::BLUE, {0, 50, 10, 10});
+  const auto moved = [&](Vector2 to, std::initializer_list<Vector2Int> points, const char* colors) {
+    moving->GetRectTransform().SetAnchoredPosition(to + 5.0f);
+    const int64_t before = CanvasUpdate::RebuildCount();
+    EXPECT_EQ(ColorsAt(points), colors) << to.x << ", " << to.y;
+    return CanvasUpdate::RebuildCount() - before;
+  };
+  EXPECT_EQ(ColorsAt({{5, 5}, {55, 5}, {5, 55}}), "f00 0f0 00f");
+  EXPECT_EQ(moved({20, 50}, {{25, 55}, {5, 55}}, "00f 000"), 0);
+  EXPECT_EQ(moved({20, 0}, {{25, 5}, {5, 5}}, "00f f00"), 0);
+  // Over the picture it is drawn after it, in a batch of its own.
+  EXPECT_EQ(moved({55, 0}, {{52, 5}, {58, 5}, {62, 5}}, "0f0 00f 00f"), 1);
+  EXPECT_EQ(moved({52, 0}, {{51, 5}, {55, 5}}, "0f0 00f"), 0);
+  EXPECT_EQ(moved({0, 80}, {{5, 85}, {55, 5}, {5, 5}}, "00f 0f0 f00"), 1);
+}
+
 // A graphic follows every move, its own or one of a parent between it and the canvas, in each frame
 // after the last, whether or not anything read its place in the world meanwhile.
 TEST_F(CanvasTest, AGraphicFollowsEveryMoveOfItsOwnOrOfAParent) {
