@@ -199,11 +199,13 @@ bool BatchSection::UpdatePlacements(const Transform& root) {
     } else {
       transform.ListenForMoveAgainst(root);
     }
-    const Placement placement{RectTransformUtility::MatrixToAncestor(transform, &root), alpha};
-    const Placement before = std::exchange(mPlacements[i], placement);
-    if (before != placement) {
+    const Matrix4x4 toRoot = RectTransformUtility::MatrixToAncestor(transform, &root);
+    Placement& placement = mPlacements[i];
+    // Bit for bit: a placement that is not a number stays as it was.
+    if (std::memcmp(&placement.toRoot, &toRoot, sizeof(toRoot)) != 0 || placement.alpha != alpha) {
       mMoved.push_back(static_cast<uint32_t>(i));
-      mFadedSinceBuild |= before.alpha != alpha;
+      mFadedSinceBuild |= placement.alpha != alpha;
+      placement = {toRoot, alpha};
     }
   }
   return !mMoved.empty();
@@ -233,8 +235,14 @@ bool BatchSection::Replace() {
     }
     const Graphic& graphic = *entry.graphic;
     std::byte* const first = &vertices[span.firstVertex * stride];
+    const GraphicMesh::Positions from = graphic.mMesh.AllPositions();
     const std::optional<Bounds> box = MovePositions(
-        span.vertexCount, [&mesh = graphic.mMesh](size_t k) { return mesh.PositionAt(k); },
+        span.vertexCount,
+        [from](size_t k) {
+          float xyz[3];
+          std::memcpy(xyz, from.first + k * from.stride, sizeof(xyz));
+          return Vector3(xyz[0], xyz[1], xyz[2]);
+        },
         [first, stride](size_t k, const Vector3& at) {
           std::memcpy(first + k * stride, &at, sizeof(at));
         },

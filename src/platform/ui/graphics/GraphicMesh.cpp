@@ -5,6 +5,10 @@
 #include "platform/base/Scope.h"
 
 namespace gannet {
+
+// AllPositions gives the vertices themselves: each begins with its position.
+static_assert(offsetof(UIVertex, position) == 0);
+
 namespace {
 
 bool IsPlain(const UIVertex& vertex) {

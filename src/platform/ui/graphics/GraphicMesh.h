@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -24,6 +25,19 @@ public:
     return mFull ? (*mFull)[index].position : mPlain[index].position;
   }
 
+  // Where the positions lie, each a Vector3 at `first + k * stride`, for a loop over them all.
+  struct Positions {
+    const std::byte* first;
+    size_t stride;
+    size_t count;
+  };
+  Positions AllPositions() const {
+    return mFull ? Positions{reinterpret_cast<const std::byte*>(mFull->data()), sizeof(UIVertex),
+                             mFull->size()}
+                 : Positions{reinterpret_cast<const std::byte*>(mPlain.data()), sizeof(PlainVertex),
+                             mPlain.size()};
+  }
+
   // Adds the vertices to the end of `vertices`.
   void AppendTo(std::vector<UIVertex>& vertices) const;
 
@@ -35,6 +49,7 @@ private:
     Color32 color;
     Vector2 uv;
   };
+  static_assert(offsetof(PlainVertex, position) == 0);
 
   std::vector<PlainVertex> mPlain;
   std::unique_ptr<std::vector<UIVertex>> mFull;  // in place of mPlain when any vertex has more
