@@ -1,5 +1,7 @@
 #include "platform/ui/graphics/VertexStream.h"
 
+#include <algorithm>
+
 #include "platform/base/Exception.h"
 
 namespace gannet {
@@ -11,6 +13,12 @@ void VertexStream::Clear(size_t keptVertices) {
     mVertices.shrink_to_fit();
     mIndices.shrink_to_fit();
   }
+}
+
+void VertexStream::ReserveQuads(size_t vertices) {
+  vertices = std::min(vertices, static_cast<size_t>(MAX_VERTICES));
+  mVertices.reserve(vertices);
+  mIndices.reserve(vertices / 4 * 6);
 }
 
 UIVertex& VertexStream::VertexAt(int index) {

@@ -19,6 +19,10 @@ public:
   // Keeps the memory, unless it has room for more than `keptVertices`.
   void Clear(size_t keptVertices = MAX_VERTICES);
 
+  // Makes room for so many vertices in all, in quads, so that a large mesh is not regrown as it is
+  // filled. It asks for no more than the most that a mesh may hold.
+  void ReserveQuads(size_t vertices);
+
   int VertexCount() const { return static_cast<int>(mVertices.size()); }
   int IndexCount() const { return static_cast<int>(mIndices.size()); }
   std::span<UIVertex> Vertices() { return mVertices; }

@@ -16,6 +16,9 @@ constexpr Color TRANSPARENT_WHITE = Color::WHITE.WithAlpha(0);
 constexpr float OUTLINE_DISTANCE = 3;
 constexpr float RESTART_DELAY = 0.03f;
 
+constexpr Vector2 OUTLINE_DIRECTIONS[] = {{0, 1},  {0.5f, 0.5f},   {1, 0},  {0.5f, -0.5f},
+                                          {0, -1}, {-0.5f, -0.5f}, {-1, 0}, {-0.5f, 0.5f}};
+
 }  // namespace
 
 std::string ChangeImageInfo::ToString() const {
@@ -113,9 +116,21 @@ void MarkupText::OnPopulateMesh(VertexStream& mesh) {
   std::ranges::transform(drawn, drawn.begin(), toMesh);
 
   const LinkGlyphs links = CollectLinks(drawn);
+  std::vector<Underline> underlines;
+  for (const auto& [index, glyphs] : links.byIndex) {
+    underlines.emplace_back(*this, glyphs, outLineHight);
+  }
+  // A long line with an outlined link outgrows the memory that meshes keep, so it is made in one.
+  const size_t copies = addOutLine ? std::size(OUTLINE_DIRECTIONS) + 1 : 1;
+  size_t vertices = mesh.Vertices().size() + drawn.size() + (copies - 1) * links.all.size();
+  for (const Underline& underline : underlines) {
+    vertices += copies * underline.quads.size();
+  }
+  mesh.ReserveQuads(vertices);
+
   AddOutLine(mesh, links.all);
   AddQuads(mesh, drawn);
-  AddUnderlines(mesh, links);
+  AddUnderlines(mesh, links, underlines);
 }
 
 void MarkupText::MeasureImage(int index, std::span<const UIVertex> placeholders) {
@@ -174,20 +189,20 @@ MarkupText::LinkGlyphs MarkupText::CollectLinks(std::span<const UIVertex> drawn)
   return links;
 }
 
-void MarkupText::AddUnderlines(VertexStream& mesh, const LinkGlyphs& links) {
+void MarkupText::AddUnderlines(VertexStream& mesh, const LinkGlyphs& links,
+                               std::vector<Underline>& underlines) {
+  auto underline = underlines.begin();
   for (const auto& [index, glyphs] : links.byIndex) {
-    Underline underline(*this, glyphs, outLineHight);
-    AddOutLine(mesh, underline.quads);
-    AddQuads(mesh, underline.quads);
-    rects[index] = std::move(underline.rectangles);
+    AddOutLine(mesh, underline->quads);
+    AddQuads(mesh, underline->quads);
+    rects[index] = std::move(underline->rectangles);
+    ++underline;
   }
 }
 
 void MarkupText::AddOutLine(VertexStream& mesh, std::span<const UIVertex> quads) const {
-  static const Vector2 DIRECTIONS[] = {{0, 1},  {0.5f, 0.5f},   {1, 0},  {0.5f, -0.5f},
-                                       {0, -1}, {-0.5f, -0.5f}, {-1, 0}, {-0.5f, 0.5f}};
   if (addOutLine) {
-    for (const Vector2& direction : DIRECTIONS) {
+    for (const Vector2& direction : OUTLINE_DIRECTIONS) {
       AddOutLineDir(mesh, quads, direction);
     }
   }

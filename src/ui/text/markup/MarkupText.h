@@ -12,6 +12,7 @@ namespace gannet {
 
 class Camera;
 class Image;
+class Underline;
 
 // Where the last mesh build found the room for an image, in the generator's pixels.
 struct ChangeImageInfo {
@@ -106,7 +107,8 @@ private:
   void RefreshVisibility(int index, Image& image) const;
 
   LinkGlyphs CollectLinks(std::span<const UIVertex> drawn) const;
-  void AddUnderlines(VertexStream& mesh, const LinkGlyphs& links);
+  void AddUnderlines(VertexStream& mesh, const LinkGlyphs& links,
+                     std::vector<Underline>& underlines);
   void AddOutLine(VertexStream& mesh, std::span<const UIVertex> quads) const;
   void AddOutLineDir(VertexStream& mesh, std::span<const UIVertex> quads, Vector2 direction) const;
 
