@@ -7,9 +7,11 @@
 namespace gannet {
 namespace {
 
-// The upvalues of `__index` and `__newindex`: the type, and the members that were asked for so far.
+// The upvalues of `__index` and `__newindex`: the type, the members that were asked for so far,
+// then the keys of `match::PushFieldKeys`.
 constexpr int TYPE = lua_upvalueindex(1);
 constexpr int MEMBERS = lua_upvalueindex(2);
+constexpr int FIRST_FIELD_KEY = 3;
 
 Box& Self(lua_State* state) {
   return Require(Box::At(state, 1));
@@ -85,7 +87,7 @@ int IndexInstance(lua_State* state) {
 int AssignInstance(lua_State* state) {
   Box& box = LiveSelf(state);
   if (PushMember(state) == LUA_TLIGHTUSERDATA) {
-    return Variable(state).Set(state);
+    return Variable(state).SetOn(state, box, FIRST_FIELD_KEY);
   }
   if (!LuaStack::RefreshClass(state, 1, box)) {
     ThrowNoMember(state, "field");
@@ -235,7 +237,7 @@ void DefineMembers(lua_State* state, const Type& type) {
   const luaL_Reg functions[] = {{"__index", Guarded<Index>}, {"__newindex", Guarded<Assign>}, {}};
   lua_pushlightuserdata(state, const_cast<Type*>(&type));
   lua_newtable(state);
-  luaL_setfuncs(state, functions, 2);
+  luaL_setfuncs(state, functions, 2 + match::PushFieldKeys(state));
 }
 
 void PushNewMetatable(lua_State* state, std::string_view name) {
