@@ -176,8 +176,8 @@ TEST_F(BindingTest, ACallbackForAnotherThreadMustBeNative) {
               testing::HasSubstr("off the main thread"));
 }
 
-// A state fixes the field keys that it keeps at its first metatable: a structure described after
-// that, with names of its own, is read by its field names as text.
+// The field keys that states keep are fixed with the first metatable of an instance: a structure
+// described after that, with names of its own, is read by its field names as text.
 TEST_F(BindingTest, ATableForAStructureDescribedLaterIsReadAlike) {
   struct Span {
     float from = 0;

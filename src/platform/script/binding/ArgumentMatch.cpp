@@ -93,7 +93,8 @@ int ForStructTable(lua_State* state, int table, const Type& type) {
 }
 
 // Each field name of a number structure has one place among the keys of every state, from 0 up.
-// The first state fixes them: a structure described after that finds its new names by text.
+// The first call of `PushFieldKeys` fixes them: a structure described after it finds its new names
+// by text.
 struct FieldKeys {
   std::unordered_map<std::string_view, int> places;
   std::vector<std::string_view> names;
