@@ -176,6 +176,34 @@ TEST_F(BindingTest, ACallbackForAnotherThreadMustBeNative) {
               testing::HasSubstr("off the main thread"));
 }
 
+// The field keys that states keep are fixed with the first metatable of an instance: a structure
+// described after that, with names of its own, is read by its field names as text.
+TEST_F(BindingTest, ATableForAStructureDescribedLaterIsReadAlike) {
+  struct Span {
+    float from = 0;
+    float to = 1;
+  };
+  struct Ranged : Bindable {
+    Span span;
+  };
+  Run("return Probe.New()");
+  TypeRegistry types;
+  types.Struct<Span>("Probe.Span").Field("from", &Span::from, Lua).Field("to", &Span::to, Lua);
+  types.Class<Ranged, Bindable>("Probe.Ranged").New<>().Field("span", &Ranged::span, Lua);
+  state.BindTypes();
+  const std::pair<std::string, std::string> cases[] = {
+      {"{ from = 2 }", "2 1"},
+      {"{ from = 2, to = 3.5 }", "2 3.5"},
+      {"setmetatable({}, { __index = { to = 4 } })", "0 4"},
+      {"{ from = 2, to = '3' }", "InvalidCastException: number expected, got string"}};
+  for (const auto& [table, read] : cases) {
+    EXPECT_THAT(
+        Run("local r = Probe.Ranged.New() r.span = " + table + " return r.span.from, r.span.to"),
+        testing::StartsWith(read))
+        << table;
+  }
+}
+
 TEST_F(BindingTest, HandlesAreEqualByObjectAndInertOnceTheStateIsGone) {
   auto other = std::make_unique<LuaState>();
   other->DoString("T = { f = function() return 1 end }", "setup");

@@ -35,6 +35,33 @@ check.case("vectors and colours are values with operators", function()
   check.equal(Engine.Color.red * 0.5, Engine.Color.New(0.5, 0, 0, 0.5))
 end)
 
+check.case("a table for a vector property is read field by field, as for any structure", function()
+  local rect = GameObject.New():AddComponent(Engine.RectTransform)
+  local function fromIndex(index) return setmetatable({ y = 2 }, { __index = index }) end
+  for _, case in ipairs({
+    { { x = 1.5, y = 2, z = -3 }, Vector3.New(1.5, 2, -3) },
+    { { z = 5, w = 4 }, Vector3.New(0, 0, 5) },
+    { {}, Vector3.New(0, 0, 0) },
+    { fromIndex(function(_, key) return key == "x" and 7 or nil end), Vector3.New(7, 2, 0) },
+  }) do
+    rect.localPosition = case[1]
+    check.equal(rect.localPosition, case[2])
+  end
+  for _, case in ipairs({
+    { { x = 1, y = "2" }, "InvalidCastException: number expected, got string" },
+    { { x = 1, y = {} }, "InvalidCastException: number expected, got script value" },
+    { fromIndex({ x = "1" }), "InvalidCastException: number expected, got string" },
+    { { a = 1 }, "does not take (Engine.RectTransform, table)" },
+    { 5, "does not take (Engine.RectTransform, integer)" },
+  }) do
+    check.raises(case[2], function() rect.localPosition = case[1] end)
+  end
+  check.equal(rect.localPosition, Vector3.New(7, 2, 0))
+  Engine.Object.DestroyImmediate(rect.gameObject)
+  Host.Frames(1)
+  check.raises("NullReferenceException", function() rect.localPosition = { x = 1 } end)
+end)
+
 check.case("wrong use raises and says what would be right", function()
   local transform = GameObject.New().transform
   check.raises("(Engine.Transform, Engine.Transform, [boolean])", transform.SetParent, transform, 5)

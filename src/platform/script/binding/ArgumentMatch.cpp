@@ -11,6 +11,8 @@ namespace gannet::match {
 namespace {
 
 constexpr int MAX_CLASS_COST = ANYTHING - 2;
+// What `PushFieldKeys` pushes at most, leaving room among a closure's 255 upvalues for others.
+constexpr int MAX_FIELD_KEYS = 200;
 
 int ForNil(const Parameter& parameter, Argument& argument, bool& needsValue) {
   if (parameter.mode == Parameter::Mode::Required) {
@@ -90,6 +92,16 @@ int ForStructTable(lua_State* state, int table, const Type& type) {
   return StructTableCost(state, table, present, missing);
 }
 
+// Each field name of a number structure has one place among the keys of every state, from 0 up.
+// The first call of `PushFieldKeys` fixes them: a structure described after it finds its new names
+// by text.
+struct FieldKeys {
+  std::unordered_map<std::string_view, int> places;
+  std::vector<std::string_view> names;
+  int fixed = 0;  // how many each state holds
+  bool isFixed = false;
+};
+
 std::optional<NumberStruct> DescribeNumbers(const Type& type) {
   if (type.kind != Type::Kind::Struct || type.create == nullptr || type.byteSize == 0 ||
       type.byteSize > sizeof(NumberStruct::prototype)) {
@@ -106,6 +118,12 @@ std::optional<NumberStruct> DescribeNumbers(const Type& type) {
       return std::nullopt;
     }
     layout.fields.push_back(&field);
+    FieldKeys& keys = Immortal<FieldKeys>();
+    const auto [place, isNew] = keys.places.try_emplace(field.name, std::ssize(keys.names));
+    if (isNew) {
+      keys.names.push_back(field.name);
+    }
+    layout.keys.push_back(place->second);
   }
   if (layout.fields.empty()) {
     return std::nullopt;
@@ -185,6 +203,57 @@ int NumberTable(lua_State* state, int table, const NumberStruct& layout, bool ne
   }
   return present > 0 && !needsCost ? CONVERTED + missing
                                    : StructTableCost(state, table, present, missing);
+}
+
+int PushFieldKeys(lua_State* state) {
+  FieldKeys& keys = Immortal<FieldKeys>();
+  if (!keys.isFixed) {
+    for (const Type* type : Type::All()) {
+      NumberStruct::For(*type);
+    }
+    keys.fixed = std::min(static_cast<int>(keys.names.size()), MAX_FIELD_KEYS);
+    keys.isFixed = true;
+  }
+  luaL_checkstack(state, keys.fixed, nullptr);
+  for (int i = 0; i < keys.fixed; ++i) {
+    LuaStack::PushText(state, keys.names[static_cast<size_t>(i)]);
+  }
+  return keys.fixed;
+}
+
+bool PlainNumberTable(lua_State* state, int table, int firstKey, const NumberStruct& layout,
+                      void* storage) {
+  std::memcpy(storage, layout.prototype, sizeof(layout.prototype));
+  Argument prepared[2];
+  prepared[0].structure = storage;
+  Value ignored;
+  // Each value stays on the stack until the end; a C function has LUA_MINSTACK places for sure.
+  const int top = lua_gettop(state);
+  const int needed = static_cast<int>(layout.fields.size()) + 1;
+  if (top + needed > LUA_MINSTACK) {
+    luaL_checkstack(state, needed, nullptr);
+  }
+  const int fixed = Immortal<FieldKeys>().fixed;
+  bool isGiven = false;
+  for (size_t i = 0; i < layout.fields.size(); ++i) {
+    const Member& field = *layout.fields[i];
+    if (layout.keys[i] < fixed) {
+      lua_pushvalue(state, lua_upvalueindex(firstKey + layout.keys[i]));
+    } else {
+      LuaStack::PushText(state, field.name);
+    }
+    const int type = lua_rawget(state, table);
+    if (type == LUA_TNUMBER) {
+      prepared[1].number = lua_tonumberx(state, -1, nullptr);
+      field.setter.thunk(field.setter, prepared, &ignored);
+      isGiven = true;
+    } else if (type != LUA_TNIL) {
+      isGiven = false;
+      break;
+    }
+  }
+  lua_settop(state, top);
+  return isGiven;
 }
 
 int Complex(lua_State* state, int index, const Parameter& parameter, Argument& argument,

@@ -20,6 +20,7 @@ struct NumberStruct {
   static const NumberStruct* For(const Type& type);
 
   std::vector<const Member*> fields;
+  std::vector<int> keys;  // for each field, its place among those that `PushFieldKeys` gives
   alignas(16) unsigned char prototype[Value::INLINE_SIZE] = {};  // a default one
 };
 
@@ -30,6 +31,17 @@ constexpr int NOT_NUMBERS = -2;
 // exact cost is needed only among rivals; otherwise a match is all that counts.
 int NumberTable(lua_State* state, int table, const NumberStruct& layout, bool needsCost,
                 void* storage);
+
+// Pushes a Lua string for each field name of the number structures, each name in the same place
+// for every state, and gives their number. A C function that keeps them as upvalues from
+// `firstKey` on passes that to `PlainNumberTable`.
+int PushFieldKeys(lua_State* state);
+
+// Reads a table that has no metatable, as `NumberTable` would, but finds the fields by the keys
+// that `PushFieldKeys` gave. False where the fields are not all numbers or nil, or none is given:
+// `NumberTable` judges those.
+bool PlainNumberTable(lua_State* state, int table, int firstKey, const NumberStruct& layout,
+                      void* storage);
 
 // For every value but the simple ones below. `needsValue` tells that the argument is not filled in
 // and has to be read through a Value.

@@ -1,5 +1,7 @@
 #include "platform/script/binding/BoundMember.h"
 
+#include <algorithm>
+
 #include "platform/base/Scope.h"
 
 namespace gannet {
@@ -11,6 +13,16 @@ BoundMember::BoundMember(const Member& member)
   }
   mGetter.Add(member.getter);
   mSetter.Add(member.setter);
+  const Overload& setter = member.setter;
+  const auto isPlain = [](const Parameter& parameter) {
+    return parameter.mode == Parameter::Mode::In || parameter.mode == Parameter::Mode::Required;
+  };
+  if (!mSetter.IsEmpty() && setter.isMethod && setter.result == nullptr &&
+      setter.defaults.empty() && setter.parameters.size() == 2 &&
+      std::ranges::all_of(setter.parameters, isPlain) &&
+      setter.parameters[0].type->kind == Type::Kind::Class) {
+    mNumbers = match::NumberStruct::For(*setter.parameters[1].type);
+  }
 }
 
 // A subclass adds to the forms of its bases, but constructors are its own.
@@ -75,6 +87,37 @@ int BoundMember::Set(lua_State* state) const {
   lua_settop(state, NeedsObject() ? 2 : 1);
   mSetter.Call(state);
   return 0;
+}
+
+int BoundMember::SetOn(lua_State* state, Box& self, int firstKey) const {
+  if (mNumbers != nullptr && SetNumbers(state, self, firstKey)) {
+    return 0;
+  }
+  return Set(state);
+}
+
+// Does what `Set` would, for the case that it matches without a doubt; anything else is left to it.
+bool BoundMember::SetNumbers(lua_State* state, Box& self, int firstKey) const {
+  const Overload& setter = mMember.setter;
+  Argument arguments[2];
+  arguments[0].instance = self.value.GetInstance();
+  if (arguments[0].instance == nullptr || lua_type(state, 3) != LUA_TTABLE ||
+      lua_getmetatable(state, 3) != 0) {
+    return false;
+  }
+  if (self.type != mKnownSelf.load(std::memory_order_relaxed)) {
+    if (!self.type->IsA(*setter.parameters[0].type)) {
+      return false;
+    }
+    mKnownSelf.store(self.type, std::memory_order_relaxed);
+  }
+  alignas(16) unsigned char storage[Value::INLINE_SIZE];
+  if (!match::PlainNumberTable(state, 3, firstKey, *mNumbers, storage)) {
+    return false;
+  }
+  arguments[1].structure = storage;
+  setter.thunk(setter, arguments, nullptr);
+  return true;
 }
 
 }  // namespace gannet

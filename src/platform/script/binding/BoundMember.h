@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "platform/script/binding/Callable.h"
 
 namespace gannet {
@@ -24,15 +26,23 @@ public:
   // The stack is that of `__index` and of `__newindex`.
   int Get(lua_State* state) const;
   int Set(lua_State* state) const;
+  // For `__newindex` of the live instance at 1, which keeps the keys of `match::PushFieldKeys` as
+  // upvalues from `firstKey` on.
+  int SetOn(lua_State* state, Box& self, int firstKey) const;
 
 private:
   static int CallFunction(lua_State* state);
   void AddOverloads(const Type& type);
+  bool SetNumbers(lua_State* state, Box& self, int firstKey) const;
 
   const Member& mMember;
   Callable mFunction;
   Callable mGetter;
   Callable mSetter;
+  // For a setter whose one form takes an object and a number structure, as that of a vector
+  // property does: a plain table for it is read without matching the form. Null for any other.
+  const match::NumberStruct* mNumbers = nullptr;
+  mutable std::atomic<const Type*> mKnownSelf = nullptr;  // the class of the object set last
 };
 
 }  // namespace gannet

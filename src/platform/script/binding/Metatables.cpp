@@ -7,9 +7,11 @@
 namespace gannet {
 namespace {
 
-// The upvalues of `__index` and `__newindex`: the type, and the members that were asked for so far.
+// The upvalues of `__index` and `__newindex`: the type, the members that were asked for so far,
+// and for `__newindex` of an instance, then the keys of `match::PushFieldKeys`.
 constexpr int TYPE = lua_upvalueindex(1);
 constexpr int MEMBERS = lua_upvalueindex(2);
+constexpr int FIRST_FIELD_KEY = 3;
 
 Box& Self(lua_State* state) {
   return Require(Box::At(state, 1));
@@ -85,7 +87,7 @@ int IndexInstance(lua_State* state) {
 int AssignInstance(lua_State* state) {
   Box& box = LiveSelf(state);
   if (PushMember(state) == LUA_TLIGHTUSERDATA) {
-    return Variable(state).Set(state);
+    return Variable(state).SetOn(state, box, FIRST_FIELD_KEY);
   }
   if (!LuaStack::RefreshClass(state, 1, box)) {
     ThrowNoMember(state, "field");
@@ -230,12 +232,19 @@ void Define(lua_State* state, const char* event) {
   lua_setfield(state, -2, event);
 }
 
+// `__index` and `__newindex` share the type and the members; that of an instance also keeps the
+// field keys.
 template <lua_CFunction Index, lua_CFunction Assign>
-void DefineMembers(lua_State* state, const Type& type) {
-  const luaL_Reg functions[] = {{"__index", Guarded<Index>}, {"__newindex", Guarded<Assign>}, {}};
+void DefineMembers(lua_State* state, const Type& type, bool hasFieldKeys) {
   lua_pushlightuserdata(state, const_cast<Type*>(&type));
   lua_newtable(state);
-  luaL_setfuncs(state, functions, 2);
+  lua_pushvalue(state, -2);
+  lua_pushvalue(state, -2);
+  lua_pushcclosure(state, Guarded<Index>, 2);
+  lua_setfield(state, -4, "__index");
+  const int keys = hasFieldKeys ? match::PushFieldKeys(state) : 0;
+  lua_pushcclosure(state, Guarded<Assign>, 2 + keys);
+  lua_setfield(state, -2, "__newindex");
 }
 
 void PushNewMetatable(lua_State* state, std::string_view name) {
@@ -285,7 +294,7 @@ void PushMetatable(lua_State* state, const Type& type, const Value& value) {
     Define<RunCallback>(state, "__call");
     DefineCombining(state);
   } else {
-    DefineMembers<IndexInstance, AssignInstance>(state, type);
+    DefineMembers<IndexInstance, AssignInstance>(state, type, true);
     DefineOperators(state, type);
   }
   lua_pushvalue(state, -1);
@@ -309,7 +318,7 @@ void PushClassTable(lua_State* state, const Type& type) {
   }
   PushNewMetatable(state, type.name);
   Define<ToText>(state, "__tostring");
-  DefineMembers<IndexClass, AssignClass>(state, type);
+  DefineMembers<IndexClass, AssignClass>(state, type, false);
   lua_setmetatable(state, -2);
   lua_pushvalue(state, -1);
   lua_rawsetp(state, LUA_REGISTRYINDEX, key);
