@@ -105,6 +105,8 @@ void Callable::TakeDefaults(Form& form) {
   return match::Read(state, index, input.parameter, argument, needsValue);
 }
 
+// Without rivals only a match counts, so the costs are not added up.
+template <bool COSTS>
 [[gnu::always_inline]] inline int Callable::TryForm(lua_State* state, const Form& form, int count,
                                                     Match& match) {
   int total = match::EXACT;
@@ -127,7 +129,9 @@ void Callable::TakeDefaults(Form& form) {
     if (cost == match::NONE) {
       return match::NONE;
     }
-    total += index == 1 && form.overload->isMethod ? 0 : cost;
+    if constexpr (COSTS) {
+      total += index == 1 && form.overload->isMethod ? 0 : cost;
+    }
     match.needsValue |= static_cast<uint32_t>(needsValue) << (index - 1);
   }
   return total;
@@ -158,7 +162,7 @@ void Callable::TakeDefaults(Form& form) {
     if (form->hasRivals) {
       return CallBest(state, count);
     }
-    if (Match match; TryForm(state, *form, count, match) != match::NONE) {
+    if (Match match; TryForm<false>(state, *form, count, match) != match::NONE) {
       return Run(state, *form, count, match);
     }
   }
@@ -173,7 +177,7 @@ int Callable::CallBest(lua_State* state, int count) const {
   int bestCost = INT_MAX;
   for (const Form* form : mForms) {
     int cost = count >= form->minCount && count <= form->maxCount
-                   ? TryForm(state, *form, count, *trial)
+                   ? TryForm<true>(state, *form, count, *trial)
                    : match::NONE;
     if (cost == match::NONE) {
       continue;

@@ -41,6 +41,7 @@ private:
   static void TakeDefaults(Form& form);
   static int ReadStructure(lua_State* state, int index, const Input& input, bool needsCost,
                            Match& match, int& structures, bool& needsValue);
+  template <bool COSTS>
   static int TryForm(lua_State* state, const Form& form, int count, Match& match);
   static int Run(lua_State* state, const Form& form, int count, Match& match);
   static int RunWithValues(lua_State* state, const Form& form, int count, Match& match);
