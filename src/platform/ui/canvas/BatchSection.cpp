@@ -47,10 +47,14 @@ template <class From, class To>
 std::optional<Bounds> MovePositions(size_t count, const From& from, const To& to,
                                     const Matrix4x4& matrix) {
   const Vector3 right = matrix[0], up = matrix[1], forward = matrix[2], origin = matrix[3];
+  // Most graphics are only moved against the canvas.
+  const bool isShift =
+      right == Vector3(1, 0, 0) && up == Vector3(0, 1, 0) && forward == Vector3(0, 0, 1);
   Vector3 min(INFINITY), max(-INFINITY), sum(0);
   for (size_t i = 0; i < count; ++i) {
     const Vector3 local = from(i);
-    const Vector3 at = right * local.x + up * local.y + forward * local.z + origin;
+    const Vector3 at =
+        isShift ? local + origin : right * local.x + up * local.y + forward * local.z + origin;
     to(i, at);
     min = glm::min(min, at);
     max = glm::max(max, at);
