@@ -1,5 +1,6 @@
 #include "platform/render/backend/gles/GlesDevice.h"
 
+#include <cstring>
 #include <utility>
 
 #include "platform/base/Exception.h"
@@ -126,9 +127,16 @@ bool WritesDepthOrStencil(const RenderState& state) {
           stencil.pass != StencilOp::Keep);
 }
 
+// About 2,000 triangles: more parts cost the rasteriser more loads of its tiles.
+constexpr std::size_t INDICES_PER_PART = 6000;
+
 }  // namespace
 
 GlesDevice::GlesDevice() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  mSendsInParts = renderer != nullptr &&
+                  (std::strstr(renderer, "llvmpipe") != nullptr ||
+                   std::strstr(renderer, "softpipe") != nullptr);
   glGenFramebuffers(1, &mDrawFramebuffer);
   glGenFramebuffers(1, &mReadFramebuffer);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -218,6 +226,14 @@ void GlesDevice::Draw(const DrawCall& call) {
   Apply(state);
   static_cast<GlesProgram&>(call.program).Use(call.uniforms);
   static_cast<GlesMesh&>(call.mesh).Draw(call.firstIndex, call.indexCount);
+  // On a rasteriser in software this thread bins the triangles, and its threads fill them in only
+  // once the draws are sent on: at the present, unless sooner. Sent in parts, they fill in one part
+  // while the next is binned. A tiling GPU would have to store and load its tiles for each part,
+  // so nothing is sent early there.
+  if (mSendsInParts && (mIndicesUnsent += call.indexCount) >= INDICES_PER_PART) {
+    glFlush();
+    mIndicesUnsent = 0;
+  }
 }
 
 void GlesDevice::CopyDepth(GpuTexture& source, GpuTexture& destination) {
@@ -255,6 +271,7 @@ void GlesDevice::Copy(GpuTexture& source, const PixelRect& from, GpuTexture& des
 
 void GlesDevice::Flush() {
   ClearWhatWaits();
+  mIndicesUnsent = 0;
   // Once shown, the window's buffers hold nothing that can be counted on.
   mClearDepth.reset();
 }

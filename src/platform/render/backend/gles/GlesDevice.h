@@ -56,6 +56,9 @@ private:
   // The part of the target's depth and stencil that holds cleared values.
   std::optional<PixelRect> mClearDepth;
   PassPixels mPassPixels;
+  // A rasteriser in software, whose threads start on the draws only once they are sent on.
+  bool mSendsInParts = false;
+  std::size_t mIndicesUnsent = 0;
 };
 
 }  // namespace gannet::gles
