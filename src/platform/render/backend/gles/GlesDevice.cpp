@@ -134,9 +134,8 @@ constexpr std::size_t INDICES_PER_PART = 6000;
 
 GlesDevice::GlesDevice() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  mSendsInParts = renderer != nullptr &&
-                  (std::strstr(renderer, "llvmpipe") != nullptr ||
-                   std::strstr(renderer, "softpipe") != nullptr);
+  mSendsInParts = renderer != nullptr && (std::strstr(renderer, "llvmpipe") != nullptr ||
+                                          std::strstr(renderer, "softpipe") != nullptr);
   glGenFramebuffers(1, &mDrawFramebuffer);
   glGenFramebuffers(1, &mReadFramebuffer);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
