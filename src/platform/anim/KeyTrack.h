@@ -55,8 +55,8 @@ public:
   std::vector<std::vector<float>> GetKeys() const;
   void SetKeys(const std::vector<std::vector<float>>& keys);
 
-  bool IsEmpty() const { return mTimes.empty(); }
-  float EndTime() const { return mTimes.empty() ? 0 : mTimes.back(); }
+  bool IsEmpty() const { return mKeys.empty(); }
+  float EndTime() const { return mKeys.empty() ? 0 : mKeys.back().time; }
 
   // These need at least one key. Outside the keys, the nearest one holds. The span of a Cubic track
   // is that of Linear.
@@ -64,13 +64,19 @@ public:
   Vector4 ValueAt(float time) const;
 
 private:
+  // A key's time beside its value, so that finding and reading it takes one block of memory.
+  struct Key {
+    float time;
+    Vector4 value;
+  };
+
   // The key at or before a time, and how far the time is on to the next one; 0 where a key holds.
   std::pair<size_t, float> Locate(float time) const;
+  Span SpanOf(size_t from, float t) const;
   // Between a key and the next, `t` of the way.
   Vector4 CubicAt(size_t from, float t) const;
 
-  std::vector<float> mTimes;
-  std::vector<Vector4> mValues;
+  std::vector<Key> mKeys;
   std::vector<Tangents> mTangents;  // empty, or one for each key
 };
 

@@ -14,8 +14,16 @@ class PoseBlender {
 public:
   // Which of the blender's properties each track of a clip drives. Filled at its first use.
   struct Binding {
+    // A track whose property exists, with what its sampling needs, so that a frame reads no more
+    // of the track than its keys.
+    struct Bound {
+      const KeyTrack* keys;  // within `tracks`
+      int channel;
+      bool isEuler;
+    };
+
     AnimationClip::Tracks tracks;
-    std::vector<int> channels;  // -1 where the property does not exist
+    std::vector<Bound> bound;
   };
 
   explicit PoseBlender(GameObject& root) : mRoot(&root) {}
@@ -41,7 +49,6 @@ private:
 
   struct Channel {
     AnimatedProperty property;
-    Vector4 rest;  // what additive clips add to when nothing else plays
     Sum layer;
     Sum total;
     std::optional<Vector4> addition;
@@ -50,11 +57,14 @@ private:
   template <class Function>
   void ForTracks(const AnimationClip& clip, Binding& binding, Function visit);
   int FindChannel(const ClipTrack& track);
-  static Vector4 Sample(const ClipTrack& track, float time, bool isRotation);
+  static Vector4 Sample(const Binding::Bound& track, float time, bool isRotation);
   static Vector4 Combine(const Vector4& base, const Vector4& addition, bool isRotation);
 
   Ref<GameObject> mRoot;
   std::vector<Channel> mChannels;
+  // For each channel, what additive clips add to when nothing else plays. Apart, since a frame
+  // seldom needs it.
+  std::vector<Vector4> mRests;
   StringMap<int> mChannelIndices;
   bool mIsApplying = false;
 };
