@@ -79,42 +79,43 @@ void KeyTrack::SetKeys(const std::vector<std::vector<float>>& keys) {
   }
 }
 
-std::pair<size_t, float> KeyTrack::Locate(float time) const {
-  const size_t next = std::ranges::upper_bound(mKeys, time, {}, &Key::time) - mKeys.begin();
-  if (next == 0 || next == mKeys.size() || interpolation == Interpolation::Step) {
+std::pair<size_t, float> KeyTrack::Reader::Locate(float time) const {
+  const std::span keys(mKeys, mCount);
+  const size_t next = std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin();
+  if (next == 0 || next == mCount || mInterpolation == Interpolation::Step) {
     return {next == 0 ? 0 : next - 1, 0.0f};
   }
   const float start = mKeys[next - 1].time;
   return {next - 1, (time - start) / (mKeys[next].time - start)};
 }
 
-KeyTrack::Span KeyTrack::SpanAt(float time) const {
+KeyTrack::Span KeyTrack::Reader::SpanAt(float time) const {
   const auto [from, t] = Locate(time);
   return SpanOf(from, t);
 }
 
-KeyTrack::Span KeyTrack::SpanOf(size_t from, float t) const {
+KeyTrack::Span KeyTrack::Reader::SpanOf(size_t from, float t) const {
   if (t == 0) {
     return {mKeys[from].value, mKeys[from].value, 0};
   }
-  const float fraction = interpolation == Interpolation::Smooth ? t * t * (3 - 2 * t) : t;
+  const float fraction = mInterpolation == Interpolation::Smooth ? t * t * (3 - 2 * t) : t;
   return {mKeys[from].value, mKeys[from + 1].value, fraction};
 }
 
-Vector4 KeyTrack::ValueAt(float time) const {
+Vector4 KeyTrack::Reader::ValueAt(float time) const {
   const auto [from, t] = Locate(time);
-  if (interpolation == Interpolation::Cubic && t > 0) {
+  if (mInterpolation == Interpolation::Cubic && t > 0) {
     return CubicAt(from, t);
   }
   const Span span = SpanOf(from, t);
   return span.from + (span.to - span.from) * span.fraction;
 }
 
-Vector4 KeyTrack::CubicAt(size_t from, float t) const {
+Vector4 KeyTrack::Reader::CubicAt(size_t from, float t) const {
   const float interval = mKeys[from + 1].time - mKeys[from].time;
   const Tangents flat;
-  const Vector4& leaving = mTangents.empty() ? flat.out : mTangents[from].out;
-  const Vector4& arriving = mTangents.empty() ? flat.in : mTangents[from + 1].in;
+  const Vector4& leaving = mTangents == nullptr ? flat.out : mTangents[from].out;
+  const Vector4& arriving = mTangents == nullptr ? flat.in : mTangents[from + 1].in;
   const float t2 = t * t;
   const float t3 = t2 * t;
   return mKeys[from].value * (2 * t3 - 3 * t2 + 1) + leaving * (interval * (t3 - 2 * t2 + t)) +

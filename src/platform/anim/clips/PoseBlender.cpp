@@ -32,7 +32,7 @@ void PoseBlender::ForTracks(const AnimationClip& clip, Binding& binding, Functio
     binding.bound.clear();
     for (const ClipTrack& track : *binding.tracks) {
       if (const int channel = FindChannel(track); channel >= 0) {
-        binding.bound.push_back({&track.keys, channel, IsEuler(track)});
+        binding.bound.push_back({track.keys.Read(), channel, IsEuler(track)});
       }
     }
   }
@@ -58,14 +58,14 @@ int PoseBlender::FindChannel(const ClipTrack& track) {
 }
 
 Vector4 PoseBlender::Sample(const Binding::Bound& track, float time, bool isRotation) {
-  const KeyTrack& keys = *track.keys;
+  const KeyTrack::Reader& keys = track.keys;
   if (!isRotation) {
     return keys.ValueAt(time);
   }
   if (track.isEuler) {
     return ToNumbers(FromEuler(Vector3(keys.ValueAt(time))));
   }
-  if (keys.interpolation == Interpolation::Cubic) {
+  if (keys.GetInterpolation() == Interpolation::Cubic) {
     return ToNumbers(ToRotation(keys.ValueAt(time)));
   }
   const KeyTrack::Span span = keys.SpanAt(time);

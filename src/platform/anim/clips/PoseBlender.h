@@ -17,7 +17,7 @@ public:
     // A track whose property exists, with what its sampling needs, so that a frame reads no more
     // of the track than its keys.
     struct Bound {
-      const KeyTrack* keys;  // within `tracks`
+      KeyTrack::Reader keys;  // of a track within `tracks`
       int channel;
       bool isEuler;
     };
