@@ -108,8 +108,8 @@ private:
   float fadeTime = 0.2f;
   float normalFadeTime = 1;  // the fraction of the fade that is left
   AniFadeType fadeType = AniFadeType::None;
-  std::deque<AnimationData> mAniQueue;
   std::optional<AnimationData> currentData;
+  std::deque<AnimationData> mAniQueue;  // last, since a frame reads only whether it is empty
 };
 
 }  // namespace gannet

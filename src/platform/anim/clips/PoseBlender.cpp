@@ -37,7 +37,7 @@ void PoseBlender::ForTracks(const AnimationClip& clip, Binding& binding, Functio
     }
   }
   for (const Binding::Bound& track : binding.bound) {
-    visit(track, mChannels[track.channel]);
+    visit(track, track.channel);
   }
 }
 
@@ -52,8 +52,9 @@ int PoseBlender::FindChannel(const ClipTrack& track) {
   if (!property.GetOwner()) {
     return -1;
   }
-  mChannels.push_back({property, {}, {}, {}});
+  mChannels.push_back({property, {}, {}});
   mRests.push_back(property.Read());
+  mAdditions.emplace_back();
   return mChannelIndices[key] = static_cast<int>(mChannels.size()) - 1;
 }
 
@@ -76,7 +77,8 @@ void PoseBlender::Blend(const AnimationClip& clip, Binding& binding, float time,
   if (!(weight > 0)) {
     return;
   }
-  ForTracks(clip, binding, [&](const Binding::Bound& track, Channel& channel) {
+  ForTracks(clip, binding, [&](const Binding::Bound& track, int index) {
+    Channel& channel = mChannels[index];
     const bool isRotation = channel.property.IsRotation();
     channel.layer.Add(Sample(track, time, isRotation), std::min(weight, MAX_WEIGHT), isRotation);
   });
@@ -96,15 +98,17 @@ void PoseBlender::AddOnTop(const AnimationClip& clip, Binding& binding, float ti
   if (!(weight > 0)) {
     return;
   }
-  ForTracks(clip, binding, [&](const Binding::Bound& track, Channel& channel) {
-    const bool isRotation = channel.property.IsRotation();
+  ForTracks(clip, binding, [&](const Binding::Bound& track, int index) {
+    const bool isRotation = mChannels[index].property.IsRotation();
     const Vector4 first = Sample(track, 0, isRotation);
     const Vector4 now = Sample(track, time, isRotation);
     const Vector4 change =
         isRotation
             ? ToNumbers(Slerp(Quaternion(), Inverse(ToRotation(first)) * ToRotation(now), weight))
             : (now - first) * weight;
-    channel.addition = channel.addition ? Combine(*channel.addition, change, isRotation) : change;
+    std::optional<Vector4>& addition = mAdditions[index];
+    addition = addition ? Combine(*addition, change, isRotation) : change;
+    mHasAdditions = true;
   });
 }
 
@@ -117,13 +121,15 @@ void PoseBlender::Apply() {
   for (size_t i = 0; i < mChannels.size(); ++i) {
     Channel& channel = mChannels[i];
     const Sum total = std::exchange(channel.total, {});
-    const std::optional<Vector4> addition = std::exchange(channel.addition, std::nullopt);
+    const std::optional<Vector4> addition =
+        mHasAdditions ? std::exchange(mAdditions[i], std::nullopt) : std::nullopt;
     if (channel.property.GetOwner() && (total.weight > 0 || addition)) {
       const Vector4& base = total.weight > 0 ? total.value : mRests[i];
       channel.property.Write(addition ? Combine(base, *addition, channel.property.IsRotation())
                                       : base);
     }
   }
+  mHasAdditions = false;
 }
 
 }  // namespace gannet

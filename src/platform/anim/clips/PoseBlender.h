@@ -51,7 +51,6 @@ private:
     AnimatedProperty property;
     Sum layer;
     Sum total;
-    std::optional<Vector4> addition;
   };
 
   template <class Function>
@@ -62,11 +61,13 @@ private:
 
   Ref<GameObject> mRoot;
   std::vector<Channel> mChannels;
-  // For each channel, what additive clips add to when nothing else plays. Apart, since a frame
-  // seldom needs it.
+  // For each channel, what additive clips add to when nothing else plays, and what they add. Apart,
+  // since most frames need neither.
   std::vector<Vector4> mRests;
-  StringMap<int> mChannelIndices;
+  std::vector<std::optional<Vector4>> mAdditions;
+  bool mHasAdditions = false;
   bool mIsApplying = false;
+  StringMap<int> mChannelIndices;
 };
 
 }  // namespace gannet
