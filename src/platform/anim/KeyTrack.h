@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/Color.h"
+#include "platform/base/LineAligned.h"
 #include "platform/base/Math.h"
 
 namespace gannet {
@@ -86,7 +87,7 @@ public:
     Reader(std::span<const Key> keys, const Tangents* tangents, Interpolation interpolation)
         : mKeys(keys.data()),
           mTangents(tangents),
-          mCount(keys.size()),
+          mCount(static_cast<uint32_t>(keys.size())),
           mInterpolation(interpolation) {}
 
     // The key at or before a time, and how far the time is on to the next one; 0 where a key
@@ -98,7 +99,7 @@ public:
 
     const Key* mKeys;
     const Tangents* mTangents;  // null when the keys have none
-    size_t mCount;
+    uint32_t mCount;
     Interpolation mInterpolation;
   };
 
@@ -107,7 +108,7 @@ public:
   }
 
 private:
-  std::vector<Key> mKeys;
+  LineAlignedVector<Key> mKeys;
   std::vector<Tangents> mTangents;  // empty, or one for each key
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimatedProperty.h"
 #include "platform/anim/clips/AnimationClip.h"
+#include "platform/base/LineAligned.h"
 #include "platform/base/StringMap.h"
 
 namespace gannet {
@@ -23,7 +24,7 @@ public:
     };
 
     AnimationClip::Tracks tracks;
-    std::vector<Bound> bound;
+    LineAlignedVector<Bound> bound;
   };
 
   explicit PoseBlender(GameObject& root) : mRoot(&root) {}
@@ -60,13 +61,13 @@ private:
   static Vector4 Combine(const Vector4& base, const Vector4& addition, bool isRotation);
 
   Ref<GameObject> mRoot;
-  std::vector<Channel> mChannels;
+  LineAlignedVector<Channel> mChannels;
+  bool mHasAdditions = false;
+  bool mIsApplying = false;
   // For each channel, what additive clips add to when nothing else plays, and what they add. Apart,
   // since most frames need neither.
   std::vector<Vector4> mRests;
   std::vector<std::optional<Vector4>> mAdditions;
-  bool mHasAdditions = false;
-  bool mIsApplying = false;
   StringMap<int> mChannelIndices;
 };
 
