@@ -9,25 +9,22 @@ enum class Space { World, Self };
 
 // Where an object is in the tree and in space. The object owns it, not its Transform, so that a
 // subclass can take the transform's place.
-//
-// What setting a local value reads and writes comes first and fits one cache line, so that a scene
-// which moves many objects each frame fetches one line for each of them; the world matrix follows.
-struct alignas(64) Placement {
-  bool worldIsStale = true;
-  bool isWatched = false;
-  bool moveIsAnnounced = false;  // watchers have heard of a move, and of none since
-  int depth = 0;
+struct Placement {
+  GameObject* parent = nullptr;
+  std::vector<Transform*> children;
   Vector3 position;
   Quaternion rotation;
   Vector3 scale{1};
-  GameObject* parent = nullptr;
-  // The component that watches, told of a move straight away; null when several do, or it is gone,
-  // and then every component is told.
-  Component* watcher = nullptr;
-  std::vector<Transform*> children;
 
   Matrix4x4 toWorld;
   Quaternion worldRotation;
+  bool worldIsStale = true;
+  bool isWatched = false;
+  // The component that watches, told of a move straight away; null when several do, or it is gone,
+  // and then every component is told.
+  Component* watcher = nullptr;
+  bool moveIsAnnounced = false;  // watchers have heard of a move, and of none since
+  int depth = 0;
 };
 
 // The placement of a scene object and its link to parent and children. Every object has exactly
