@@ -101,8 +101,13 @@ void AnimatedProperty::Write(const Vector4& value) const {
   }
 }
 
+// The owner of every kind but Member is the transform itself, which a Ref follows when a subclass
+// takes its place.
 Vector4 AnimatedProperty::ReadWhole() const {
-  const Transform& transform = mOwner->GetTransform();
+  if (mKind == Kind::Member) {
+    return FindCodec(mMember->ValueType())->read(mMember->Get(mOwner));
+  }
+  const Transform& transform = static_cast<const Transform&>(*mOwner);
   switch (mKind) {
     case Kind::Position:
       return {transform.GetLocalPosition(), 0};
@@ -113,15 +118,19 @@ Vector4 AnimatedProperty::ReadWhole() const {
     case Kind::Scale:
       return {transform.GetLocalScale(), 0};
     case Kind::Active:
-      return {transform.GetGameObject().IsActiveSelf(), 0, 0, 0};
     case Kind::Member:
       break;
   }
-  return FindCodec(mMember->ValueType())->read(mMember->Get(mOwner));
+  return {transform.GetGameObject().IsActiveSelf(), 0, 0, 0};
 }
 
 void AnimatedProperty::WriteWhole(const Vector4& value) const {
-  Transform& transform = mOwner->GetTransform();
+  if (mKind == Kind::Member) {
+    Value owner = mOwner;
+    mMember->Set(owner, FindCodec(mMember->ValueType())->write(value));
+    return;
+  }
+  Transform& transform = static_cast<Transform&>(*mOwner);
   switch (mKind) {
     case Kind::Position:
       return transform.SetLocalPosition(Vector3(value));
@@ -132,12 +141,10 @@ void AnimatedProperty::WriteWhole(const Vector4& value) const {
     case Kind::Scale:
       return transform.SetLocalScale(Vector3(value));
     case Kind::Active:
-      return transform.GetGameObject().SetActive(value.x >= 0.5f);
     case Kind::Member:
       break;
   }
-  Value owner = mOwner;
-  mMember->Set(owner, FindCodec(mMember->ValueType())->write(value));
+  transform.GetGameObject().SetActive(value.x >= 0.5f);
 }
 
 }  // namespace gannet

@@ -34,8 +34,8 @@ private:
   void WriteWhole(const Vector4& value) const;
 
   Ref<Component> mOwner;
-  Kind mKind = Kind::Member;
   const Member* mMember = nullptr;
+  Kind mKind = Kind::Member;
   int mAxis = -1;  // the one number meant, or -1 for all
 };
 

@@ -29,7 +29,7 @@ void KeyTrack::Add(float time, const Vector4& value, const Tangents& tangents) {
   }
   Add(time, value);
   // Tangents are kept only for a track that has some, and the keys before the first are flat.
-  mTangents.resize(mTimes.size());
+  mTangents.resize(mKeys.size());
   mTangents.back() = tangents;
 }
 
@@ -40,8 +40,7 @@ void KeyTrack::Add(float time, const Vector4& value) {
   if (time < EndTime()) {
     throw FormatException("key times must start at 0 or later and never go back");
   }
-  mTimes.push_back(time);
-  mValues.push_back(value);
+  mKeys.push_back({time, value});
   if (!mTangents.empty()) {
     mTangents.emplace_back();
   }
@@ -49,10 +48,10 @@ void KeyTrack::Add(float time, const Vector4& value) {
 
 std::vector<std::vector<float>> KeyTrack::GetKeys() const {
   std::vector<std::vector<float>> keys;
-  for (size_t i = 0; i < mTimes.size(); ++i) {
+  for (size_t i = 0; i < mKeys.size(); ++i) {
     std::vector<float>& key = keys.emplace_back();
-    key.push_back(mTimes[i]);
-    for (const Vector4* numbers : {&mValues[i], mTangents.empty() ? nullptr : &mTangents[i].in,
+    key.push_back(mKeys[i].time);
+    for (const Vector4* numbers : {&mKeys[i].value, mTangents.empty() ? nullptr : &mTangents[i].in,
                                    mTangents.empty() ? nullptr : &mTangents[i].out}) {
       if (numbers != nullptr) {
         key.insert(key.end(), &numbers->x, &numbers->x + 4);
@@ -63,8 +62,7 @@ std::vector<std::vector<float>> KeyTrack::GetKeys() const {
 }
 
 void KeyTrack::SetKeys(const std::vector<std::vector<float>>& keys) {
-  mTimes.clear();
-  mValues.clear();
+  mKeys.clear();
   mTangents.clear();
   for (const std::vector<float>& key : keys) {
     const std::span numbers = std::span(key).subspan(std::min<size_t>(key.size(), 1));
@@ -81,41 +79,47 @@ void KeyTrack::SetKeys(const std::vector<std::vector<float>>& keys) {
   }
 }
 
-std::pair<size_t, float> KeyTrack::Locate(float time) const {
-  const size_t next = std::ranges::upper_bound(mTimes, time) - mTimes.begin();
-  if (next == 0 || next == mTimes.size() || interpolation == Interpolation::Step) {
+std::pair<size_t, float> KeyTrack::Reader::Locate(float time) const {
+  const std::span keys(mKeys, mCount);
+  const size_t next = std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin();
+  if (next == 0 || next == mCount || mInterpolation == Interpolation::Step) {
     return {next == 0 ? 0 : next - 1, 0.0f};
   }
-  return {next - 1, (time - mTimes[next - 1]) / (mTimes[next] - mTimes[next - 1])};
+  const float start = mKeys[next - 1].time;
+  return {next - 1, (time - start) / (mKeys[next].time - start)};
 }
 
-KeyTrack::Span KeyTrack::SpanAt(float time) const {
+KeyTrack::Span KeyTrack::Reader::SpanAt(float time) const {
   const auto [from, t] = Locate(time);
+  return SpanOf(from, t);
+}
+
+KeyTrack::Span KeyTrack::Reader::SpanOf(size_t from, float t) const {
   if (t == 0) {
-    return {mValues[from], mValues[from], 0};
+    return {mKeys[from].value, mKeys[from].value, 0};
   }
-  const float fraction = interpolation == Interpolation::Smooth ? t * t * (3 - 2 * t) : t;
-  return {mValues[from], mValues[from + 1], fraction};
+  const float fraction = mInterpolation == Interpolation::Smooth ? t * t * (3 - 2 * t) : t;
+  return {mKeys[from].value, mKeys[from + 1].value, fraction};
 }
 
-Vector4 KeyTrack::ValueAt(float time) const {
+Vector4 KeyTrack::Reader::ValueAt(float time) const {
   const auto [from, t] = Locate(time);
-  if (interpolation == Interpolation::Cubic && t > 0) {
+  if (mInterpolation == Interpolation::Cubic && t > 0) {
     return CubicAt(from, t);
   }
-  const Span span = SpanAt(time);
+  const Span span = SpanOf(from, t);
   return span.from + (span.to - span.from) * span.fraction;
 }
 
-Vector4 KeyTrack::CubicAt(size_t from, float t) const {
-  const float interval = mTimes[from + 1] - mTimes[from];
+Vector4 KeyTrack::Reader::CubicAt(size_t from, float t) const {
+  const float interval = mKeys[from + 1].time - mKeys[from].time;
   const Tangents flat;
-  const Vector4& leaving = mTangents.empty() ? flat.out : mTangents[from].out;
-  const Vector4& arriving = mTangents.empty() ? flat.in : mTangents[from + 1].in;
+  const Vector4& leaving = mTangents == nullptr ? flat.out : mTangents[from].out;
+  const Vector4& arriving = mTangents == nullptr ? flat.in : mTangents[from + 1].in;
   const float t2 = t * t;
   const float t3 = t2 * t;
-  return mValues[from] * (2 * t3 - 3 * t2 + 1) + leaving * (interval * (t3 - 2 * t2 + t)) +
-         mValues[from + 1] * (3 * t2 - 2 * t3) + arriving * (interval * (t3 - t2));
+  return mKeys[from].value * (2 * t3 - 3 * t2 + 1) + leaving * (interval * (t3 - 2 * t2 + t)) +
+         mKeys[from + 1].value * (3 * t2 - 2 * t3) + arriving * (interval * (t3 - t2));
 }
 
 }  // namespace gannet

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/Color.h"
+#include "platform/base/LineAligned.h"
 #include "platform/base/Math.h"
 
 namespace gannet {
@@ -55,22 +56,59 @@ public:
   std::vector<std::vector<float>> GetKeys() const;
   void SetKeys(const std::vector<std::vector<float>>& keys);
 
-  bool IsEmpty() const { return mTimes.empty(); }
-  float EndTime() const { return mTimes.empty() ? 0 : mTimes.back(); }
+  bool IsEmpty() const { return mKeys.empty(); }
+  float EndTime() const { return mKeys.empty() ? 0 : mKeys.back().time; }
 
   // These need at least one key. Outside the keys, the nearest one holds. The span of a Cubic track
   // is that of Linear.
-  Span SpanAt(float time) const;
-  Vector4 ValueAt(float time) const;
+  Span SpanAt(float time) const { return Read().SpanAt(time); }
+  Vector4 ValueAt(float time) const { return Read().ValueAt(time); }
 
 private:
-  // The key at or before a time, and how far the time is on to the next one; 0 where a key holds.
-  std::pair<size_t, float> Locate(float time) const;
-  // Between a key and the next, `t` of the way.
-  Vector4 CubicAt(size_t from, float t) const;
+  // A key's time beside its value, so that finding and reading it takes one block of memory.
+  struct Key {
+    float time;
+    Vector4 value;
+  };
 
-  std::vector<float> mTimes;
-  std::vector<Vector4> mValues;
+public:
+  // The keys and interpolation of a track, for one that reads it every frame without reaching
+  // through the track. Valid while the track is neither changed nor gone.
+  class Reader {
+  public:
+    Interpolation GetInterpolation() const { return mInterpolation; }
+    // As those of the track.
+    Span SpanAt(float time) const;
+    Vector4 ValueAt(float time) const;
+
+  private:
+    friend class KeyTrack;
+
+    Reader(std::span<const Key> keys, const Tangents* tangents, Interpolation interpolation)
+        : mKeys(keys.data()),
+          mTangents(tangents),
+          mCount(static_cast<uint32_t>(keys.size())),
+          mInterpolation(interpolation) {}
+
+    // The key at or before a time, and how far the time is on to the next one; 0 where a key
+    // holds.
+    std::pair<size_t, float> Locate(float time) const;
+    Span SpanOf(size_t from, float t) const;
+    // Between a key and the next, `t` of the way.
+    Vector4 CubicAt(size_t from, float t) const;
+
+    const Key* mKeys;
+    const Tangents* mTangents;  // null when the keys have none
+    uint32_t mCount;
+    Interpolation mInterpolation;
+  };
+
+  Reader Read() const {
+    return {mKeys, mTangents.empty() ? nullptr : mTangents.data(), interpolation};
+  }
+
+private:
+  LineAlignedVector<Key> mKeys;
   std::vector<Tangents> mTangents;  // empty, or one for each key
 };
 

@@ -33,6 +33,41 @@ void ReturnFreePages() {
 #endif
 }
 
+// Every slot lives in blocks of its own, apart from the objects: a frame that checks many
+// references then finds their slots on a few cache lines, not one line for each.
+class SlotPool {
+public:
+  ObjectSlot* Take(Object* object) {
+    if (mFree.empty()) {
+      Grow();
+    }
+    ObjectSlot* slot = mFree.back();
+    mFree.pop_back();
+    *slot = {object, 1};
+    return slot;
+  }
+
+  void Give(ObjectSlot* slot) { mFree.push_back(slot); }
+
+private:
+  static constexpr size_t BLOCK = 1024;
+
+  void Grow() {
+    ObjectSlot* block = mBlocks.emplace_back(std::make_unique<ObjectSlot[]>(BLOCK)).get();
+    // Taken in the order of their addresses.
+    for (size_t i = BLOCK; i-- > 0;) {
+      mFree.push_back(&block[i]);
+    }
+  }
+
+  std::vector<std::unique_ptr<ObjectSlot[]>> mBlocks;
+  std::vector<ObjectSlot*> mFree;
+};
+
+SlotPool& Slots() {
+  return Immortal<SlotPool>();
+}
+
 }  // namespace
 
 const Type& Bindable::GetClass() const {
@@ -40,7 +75,7 @@ const Type& Bindable::GetClass() const {
 }
 
 Object::Object()
-    : mSlot(new ObjectSlot{this, 1}),
+    : mSlot(Slots().Take(this)),
       mLiveIndex(All().live.size()),
       mInstanceId(++All().lastInstanceId) {
   All().live.push_back(this);
@@ -122,7 +157,7 @@ void DestroyImmediate(Object* object) {
 
 void RefBase::Release(ObjectSlot* slot) {
   if (--slot->holders == 0) {
-    delete slot;
+    Slots().Give(slot);
   }
 }
 

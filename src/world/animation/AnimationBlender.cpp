@@ -295,7 +295,7 @@ void AnimationBlender::Update() {
     const AnimationState& leading = *currentData->state;
     if (!leading.enabled || leading.time + dt >= leading.GetLength()) {
       _PlayAnimation(mAniQueue.front(), 0);
-      mAniQueue.pop_front();
+      mAniQueue.erase(mAniQueue.begin());
     }
   }
   UpdateFade(dt);

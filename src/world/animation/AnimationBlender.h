@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "platform/anim/clips/Animation.h"
 
 namespace gannet {
@@ -103,13 +101,14 @@ private:
   bool UpdateFadeOut(float dt);
   bool IsFading() const { return normalFadeTime > 0 && fadeTime > 0; }
 
-  Ref<Animation> _animation;
-  std::optional<std::vector<AnimationLayer>> mLayerList;
+  // What an update reads comes first, close together.
+  std::vector<AnimationData> mAniQueue;  // the next first; seldom more than a few
   float fadeTime = 0.2f;
   float normalFadeTime = 1;  // the fraction of the fade that is left
   AniFadeType fadeType = AniFadeType::None;
-  std::deque<AnimationData> mAniQueue;
   std::optional<AnimationData> currentData;
+  std::optional<std::vector<AnimationLayer>> mLayerList;
+  Ref<Animation> _animation;
 };
 
 }  // namespace gannet

@@ -58,11 +58,12 @@ private:
   bool GatherPose();
   void ListShownStates();
 
-  Ref<AnimationClip> mClip;
-  WrapMode mWrapMode = WrapMode::Default;
+  // What each frame reads first.
   std::vector<StatePtr> mStates;
   std::vector<AnimationState*> mShown;  // highest layer first; valid until Lua can run
   std::optional<PoseBlender> mBlender;
+  Ref<AnimationClip> mClip;
+  WrapMode mWrapMode = WrapMode::Default;
 };
 
 }  // namespace gannet

@@ -36,11 +36,12 @@ private:
   void Advance(float deltaTime);
   bool HasEnded() const;
 
+  // What each frame reads comes first, the name last.
   Ref<AnimationClip> mClip;
-  std::string mName;
-  PoseBlender::Binding mBinding;
   float mFadeTarget = 0;
   float mFadeLeft = 0;  // seconds
+  PoseBlender::Binding mBinding;
+  std::string mName;
 };
 
 }  // namespace gannet

@@ -29,15 +29,15 @@ template <class Function>
 void PoseBlender::ForTracks(const AnimationClip& clip, Binding& binding, Function visit) {
   if (binding.tracks != clip.GetTracks()) {
     binding.tracks = clip.GetTracks();
-    binding.channels.clear();
+    binding.bound.clear();
     for (const ClipTrack& track : *binding.tracks) {
-      binding.channels.push_back(FindChannel(track));
+      if (const int channel = FindChannel(track); channel >= 0) {
+        binding.bound.push_back({track.keys.Read(), channel, IsEuler(track)});
+      }
     }
   }
-  for (size_t i = 0; i < binding.channels.size(); ++i) {
-    if (binding.channels[i] >= 0) {
-      visit((*binding.tracks)[i], mChannels[binding.channels[i]]);
-    }
+  for (const Binding::Bound& track : binding.bound) {
+    visit(track, track.channel);
   }
 }
 
@@ -52,21 +52,24 @@ int PoseBlender::FindChannel(const ClipTrack& track) {
   if (!property.GetOwner()) {
     return -1;
   }
-  mChannels.push_back({property, property.Read(), {}, {}, {}});
+  mChannels.push_back({property, {}, {}});
+  mRests.push_back(property.Read());
+  mAdditions.emplace_back();
   return mChannelIndices[key] = static_cast<int>(mChannels.size()) - 1;
 }
 
-Vector4 PoseBlender::Sample(const ClipTrack& track, float time, bool isRotation) {
+Vector4 PoseBlender::Sample(const Binding::Bound& track, float time, bool isRotation) {
+  const KeyTrack::Reader& keys = track.keys;
   if (!isRotation) {
-    return track.keys.ValueAt(time);
+    return keys.ValueAt(time);
   }
-  if (IsEuler(track)) {
-    return ToNumbers(FromEuler(Vector3(track.keys.ValueAt(time))));
+  if (track.isEuler) {
+    return ToNumbers(FromEuler(Vector3(keys.ValueAt(time))));
   }
-  if (track.keys.interpolation == Interpolation::Cubic) {
-    return ToNumbers(ToRotation(track.keys.ValueAt(time)));
+  if (keys.GetInterpolation() == Interpolation::Cubic) {
+    return ToNumbers(ToRotation(keys.ValueAt(time)));
   }
-  const KeyTrack::Span span = track.keys.SpanAt(time);
+  const KeyTrack::Span span = keys.SpanAt(time);
   return ToNumbers(Slerp(ToRotation(span.from), ToRotation(span.to), span.fraction));
 }
 
@@ -74,7 +77,8 @@ void PoseBlender::Blend(const AnimationClip& clip, Binding& binding, float time,
   if (!(weight > 0)) {
     return;
   }
-  ForTracks(clip, binding, [&](const ClipTrack& track, Channel& channel) {
+  ForTracks(clip, binding, [&](const Binding::Bound& track, int index) {
+    Channel& channel = mChannels[index];
     const bool isRotation = channel.property.IsRotation();
     channel.layer.Add(Sample(track, time, isRotation), std::min(weight, MAX_WEIGHT), isRotation);
   });
@@ -94,15 +98,17 @@ void PoseBlender::AddOnTop(const AnimationClip& clip, Binding& binding, float ti
   if (!(weight > 0)) {
     return;
   }
-  ForTracks(clip, binding, [&](const ClipTrack& track, Channel& channel) {
-    const bool isRotation = channel.property.IsRotation();
+  ForTracks(clip, binding, [&](const Binding::Bound& track, int index) {
+    const bool isRotation = mChannels[index].property.IsRotation();
     const Vector4 first = Sample(track, 0, isRotation);
     const Vector4 now = Sample(track, time, isRotation);
     const Vector4 change =
         isRotation
             ? ToNumbers(Slerp(Quaternion(), Inverse(ToRotation(first)) * ToRotation(now), weight))
             : (now - first) * weight;
-    channel.addition = channel.addition ? Combine(*channel.addition, change, isRotation) : change;
+    std::optional<Vector4>& addition = mAdditions[index];
+    addition = addition ? Combine(*addition, change, isRotation) : change;
+    mHasAdditions = true;
   });
 }
 
@@ -112,15 +118,18 @@ Vector4 PoseBlender::Combine(const Vector4& base, const Vector4& addition, bool 
 
 void PoseBlender::Apply() {
   const ScopedValue applying(mIsApplying, true);
-  for (Channel& channel : mChannels) {
+  for (size_t i = 0; i < mChannels.size(); ++i) {
+    Channel& channel = mChannels[i];
     const Sum total = std::exchange(channel.total, {});
-    const std::optional<Vector4> addition = std::exchange(channel.addition, std::nullopt);
+    const std::optional<Vector4> addition =
+        mHasAdditions ? std::exchange(mAdditions[i], std::nullopt) : std::nullopt;
     if (channel.property.GetOwner() && (total.weight > 0 || addition)) {
-      const Vector4& base = total.weight > 0 ? total.value : channel.rest;
+      const Vector4& base = total.weight > 0 ? total.value : mRests[i];
       channel.property.Write(addition ? Combine(base, *addition, channel.property.IsRotation())
                                       : base);
     }
   }
+  mHasAdditions = false;
 }
 
 }  // namespace gannet

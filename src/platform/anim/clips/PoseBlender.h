@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimatedProperty.h"
 #include "platform/anim/clips/AnimationClip.h"
+#include "platform/base/LineAligned.h"
 #include "platform/base/StringMap.h"
 
 namespace gannet {
@@ -14,8 +15,16 @@ class PoseBlender {
 public:
   // Which of the blender's properties each track of a clip drives. Filled at its first use.
   struct Binding {
+    // A track whose property exists, with what its sampling needs, so that a frame reads no more
+    // of the track than its keys.
+    struct Bound {
+      KeyTrack::Reader keys;  // of a track within `tracks`
+      int channel;
+      bool isEuler;
+    };
+
     AnimationClip::Tracks tracks;
-    std::vector<int> channels;  // -1 where the property does not exist
+    LineAlignedVector<Bound> bound;
   };
 
   explicit PoseBlender(GameObject& root) : mRoot(&root) {}
@@ -41,22 +50,25 @@ private:
 
   struct Channel {
     AnimatedProperty property;
-    Vector4 rest;  // what additive clips add to when nothing else plays
     Sum layer;
     Sum total;
-    std::optional<Vector4> addition;
   };
 
   template <class Function>
   void ForTracks(const AnimationClip& clip, Binding& binding, Function visit);
   int FindChannel(const ClipTrack& track);
-  static Vector4 Sample(const ClipTrack& track, float time, bool isRotation);
+  static Vector4 Sample(const Binding::Bound& track, float time, bool isRotation);
   static Vector4 Combine(const Vector4& base, const Vector4& addition, bool isRotation);
 
   Ref<GameObject> mRoot;
-  std::vector<Channel> mChannels;
-  StringMap<int> mChannelIndices;
+  LineAlignedVector<Channel> mChannels;
+  bool mHasAdditions = false;
   bool mIsApplying = false;
+  // For each channel, what additive clips add to when nothing else plays, and what they add. Apart,
+  // since most frames need neither.
+  std::vector<Vector4> mRests;
+  std::vector<std::optional<Vector4>> mAdditions;
+  StringMap<int> mChannelIndices;
 };
 
 }  // namespace gannet
