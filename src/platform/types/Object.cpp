@@ -5,6 +5,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "platform/base/Console.h"
 #include "platform/base/Scope.h"
@@ -34,7 +37,8 @@ void ReturnFreePages() {
 }
 
 // Every slot lives in blocks of its own, apart from the objects: a frame that checks many
-// references then finds their slots on a few cache lines, not one line for each.
+// references then finds their slots on a few cache lines, not one line for each. Under the address
+// sanitizer a free slot is poisoned, so that a use after its last holder let go is still caught.
 class SlotPool {
 public:
   ObjectSlot* Take(Object* object) {
@@ -43,11 +47,15 @@ public:
     }
     ObjectSlot* slot = mFree.back();
     mFree.pop_back();
+    SetFree(slot, 1, false);
     *slot = {object, 1};
     return slot;
   }
 
-  void Give(ObjectSlot* slot) { mFree.push_back(slot); }
+  void Give(ObjectSlot* slot) {
+    mFree.push_back(slot);
+    SetFree(slot, 1, true);
+  }
 
 private:
   static constexpr size_t BLOCK = 1024;
@@ -58,6 +66,18 @@ private:
     for (size_t i = BLOCK; i-- > 0;) {
       mFree.push_back(&block[i]);
     }
+    SetFree(block, BLOCK, true);
+  }
+
+  static void SetFree([[maybe_unused]] ObjectSlot* first, [[maybe_unused]] size_t count,
+                      [[maybe_unused]] bool isFree) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (isFree) {
+      ASAN_POISON_MEMORY_REGION(first, count * sizeof(ObjectSlot));
+    } else {
+      ASAN_UNPOISON_MEMORY_REGION(first, count * sizeof(ObjectSlot));
+    }
+#endif
   }
 
   std::vector<std::unique_ptr<ObjectSlot[]>> mBlocks;
