@@ -29,13 +29,11 @@ public:
   struct Positions {
     const std::byte* first;
     size_t stride;
-    size_t count;
   };
   Positions AllPositions() const {
-    return mFull ? Positions{reinterpret_cast<const std::byte*>(mFull->data()), sizeof(UIVertex),
-                             mFull->size()}
-                 : Positions{reinterpret_cast<const std::byte*>(mPlain.data()), sizeof(PlainVertex),
-                             mPlain.size()};
+    return mFull
+               ? Positions{reinterpret_cast<const std::byte*>(mFull->data()), sizeof(UIVertex)}
+               : Positions{reinterpret_cast<const std::byte*>(mPlain.data()), sizeof(PlainVertex)};
   }
 
   // Adds the vertices to the end of `vertices`.
